@@ -1,0 +1,54 @@
+#pragma once
+// Deals the question of a level into the game window: the question and its
+// four answers go into the labels' captions, and the correct answer's label
+// gets the Tag "ano". The window's labels come in as references, so the
+// dealer needs nothing from the game itself.
+#include "platform/toolkit/control.h"
+#include "questions/bank.h"
+#include "questions/random_source.h"
+
+namespace zk {
+
+struct DealTargets {
+  Control& otaz;     // the question
+  Control& aa;       // answers A..D; Tag "ano" marks the correct one
+  Control& bb;
+  Control& cc;
+  Control& dd;
+  Control& napub;    // lifeline counter, back to "3" with every question
+  Control& telefon;  // Tag "zmen": the phone lifeline may change its text
+};
+
+class Dealer {
+ public:
+  Dealer(DealTargets targets, RandomSource& random, const Bank& bank = builtinBank());
+
+  // Clears the answer marks and resets the lifeline labels for a new question.
+  void tagy();
+  // Picks one question of the level (1..15) at random and shows it.
+  void otazky(int level);
+
+  // The entry points the game flow calls, one per level.
+  void otazky1() { otazky(1); }
+  void otazky2() { otazky(2); }
+  void otazky3() { otazky(3); }
+  void otazky4() { otazky(4); }
+  void otazky5() { otazky(5); }
+  void otazky6() { otazky(6); }
+  void otazky7() { otazky(7); }
+  void otazky8() { otazky(8); }
+  void otazky9() { otazky(9); }
+  void otazky10() { otazky(10); }
+  void otazky11() { otazky(11); }
+  void otazky12() { otazky(12); }
+  void otazky13() { otazky(13); }
+  void otazky14() { otazky(14); }
+  void otazky15() { otazky(15); }
+
+ private:
+  DealTargets targets_;
+  RandomSource& random_;
+  const Bank& bank_;
+};
+
+}  // namespace zk

@@ -1,0 +1,22 @@
+# embed_file(<target-source-var> <symbol> <file>)
+# Turns a file made at build time into a byte array linked into the program:
+#   extern "C" const unsigned char <symbol>[]; extern "C" const unsigned char <symbol>_end[];
+# The bytes are pulled in by the assembler (.incbin), so even a large picture
+# pack costs no compile time.
+function(embed_file out_var symbol file)
+  set(src "${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}.cpp")
+  file(WRITE "${src}.in"
+"// Generated: embeds ${file}\n"
+"asm(\".section .rodata\\n\"\n"
+"    \".global ${symbol}\\n\"\n"
+"    \".global ${symbol}_end\\n\"\n"
+"    \".balign 16\\n\"\n"
+"    \"${symbol}:\\n\"\n"
+"    \".incbin \\\"${file}\\\"\\n\"\n"
+"    \"${symbol}_end:\\n\"\n"
+"    \".byte 0\\n\"\n"
+"    \".previous\\n\");\n")
+  configure_file("${src}.in" "${src}" COPYONLY)
+  set_source_files_properties("${src}" PROPERTIES OBJECT_DEPENDS "${file}")
+  set(${out_var} "${src}" PARENT_SCOPE)
+endfunction()

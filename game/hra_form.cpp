@@ -1,0 +1,291 @@
+#include "game/hra_form.h"
+
+#include "game/art/hotspots.h"
+#include "game/hudba.h"
+#include "platform/toolkit/art_pack.h"
+
+namespace zk {
+
+namespace fonts {
+Font f1() { return {"MS Sans Serif", 8.25, false, false, 238}; }
+Font f2() { return {"MS Sans Serif", 8.25, true, false, 238}; }
+Font f3() { return {"MS Sans Serif", 8.25, true, true, 238}; }
+Font f4() { return {"MS Sans Serif", 9.75, true, false, 238}; }
+Font f5() { return {"MS Sans Serif", 17.25, true, false, 238}; }
+Font f6() { return {"Arial", 20.25, true, false, 0}; }
+}  // namespace fonts
+
+namespace {
+
+void place(Control& c, int left, int top, int width, int height) {
+  c.Left.init(left);
+  c.Top.init(top);
+  c.Width.init(width);
+  c.Height.init(height);
+}
+
+// An image with its picture, as laid out in the window.
+void image(Control& c, int left, int top, int width, int height, const char* art) {
+  place(c, left, top, width, height);
+  if (art) c.Picture.init(artPicture(art));
+}
+
+// A transparent label of the game's own look.
+void label(Control& c, int left, int top, int width, int height, Color fore, int alignment, Font font,
+           std::string caption = {}) {
+  place(c, left, top, width, height);
+  c.ForeColor.init(fore);
+  c.BackStyle.init(0);
+  c.Alignment.init(alignment);
+  c.Font.init(std::move(font));
+  c.Caption.init(std::move(caption));
+}
+
+// A hidden state label: its caption is a field of the game's state.
+void stateLabel(Control& c, int left, int top, int width, std::string caption, bool visible = false) {
+  place(c, left, top, width, 195);
+  c.Font.init(fonts::f1());
+  c.AutoSize.init(true);
+  c.Caption.init(std::move(caption));
+  c.Visible.init(visible);
+}
+
+// A picture source: never shown, never takes input.
+void source(Control& c, int left, int top, int width, int height, const char* art) {
+  image(c, left, top, width, height, art);
+  c.Visible.init(false);
+  c.Enabled.init(false);
+}
+
+}  // namespace
+
+HraForm::HraForm(HraServices services)
+    : Form("HraForm"),
+      nappub(add("nappub", Kind::PictureBox)),
+      penizebar(add("penizebar", Kind::PictureBox)),
+      ovld(add("ovld", Kind::Timer)),
+      castimer(add("castimer", Kind::Timer)),
+      hrat(add("hrat", Kind::Label)),
+      vizit(add("vizit", Kind::Image)),
+      vyhra2(add("vyhra2", Kind::Label)),
+      vyhra(add("vyhra", Kind::Image)),
+      telefon(add("telefon", Kind::Label)),
+      napub(add("napub", Kind::Label)),
+      otazef(add("otazef", Kind::Label)),
+      kontrola(add("kontrola", Kind::Label)),
+      otazka(add("otazka", Kind::Label)),
+      dd(add("dd", Kind::Label)),
+      cc(add("cc", Kind::Label)),
+      bb(add("bb", Kind::Label)),
+      aa(add("aa", Kind::Label)),
+      otaz(add("otaz", Kind::Label)),
+      datcas(add("datcas", Kind::Label)),
+      okon(add("okon", Kind::Image)),
+      okon2(add("okon2", Kind::Image)),
+      onh(add("onh", Kind::Image)),
+      onh2(add("onh2", Kind::Image)),
+      kon(add("kon", Kind::Image)),
+      nvhrpic(add("nvhrpic", Kind::Image)),
+      napopub(add("napopub", Kind::Image)),
+      napotel(add("napotel", Kind::Image)),
+      napo50(add("napo50", Kind::Image)),
+      ko4(add("ko4", Kind::Label)),
+      ko3(add("ko3", Kind::Label)),
+      lognap(add("lognap", Kind::Image)),
+      log2(add("log2", Kind::Image)),
+      ko2(add("ko2", Kind::Label)),
+      ko(add("ko", Kind::Label)),
+      log(add("log", Kind::Image)),
+      cas(add("cas", Kind::Label)),
+      od(add("od", Kind::Image)),
+      oc(add("oc", Kind::Image)),
+      ob(add("ob", Kind::Image)),
+      oa(add("oa", Kind::Image)),
+      d(add("d", Kind::Image)),
+      c(add("c", Kind::Image)),
+      b(add("b", Kind::Image)),
+      a(add("a", Kind::Image)),
+      cas2(add("cas2", Kind::Label)),
+      opub(add("opub", Kind::Image)),
+      otel(add("otel", Kind::Image)),
+      onic(add("onic", Kind::Image)),
+      o50(add("o50", Kind::Image)),
+      sl4(addChild(nappub, "sl4", Kind::Label)),
+      sl3(addChild(nappub, "sl3", Kind::Label)),
+      sl2(addChild(nappub, "sl2", Kind::Label)),
+      sl1(addChild(nappub, "sl1", Kind::Label)),
+      sl{&addChild(nappub, "sl(3)", Kind::Label), &addChild(nappub, "sl(2)", Kind::Label),
+         &addChild(nappub, "sl(1)", Kind::Label), &addChild(nappub, "sl(0)", Kind::Label)},
+      sloupd(addChild(nappub, "sloupd", Kind::Image)),
+      sloupc(addChild(nappub, "sloupc", Kind::Image)),
+      sloupb(addChild(nappub, "sloupb", Kind::Image)),
+      sloupa(addChild(nappub, "sloupa", Kind::Image)),
+      services_(std::move(services)) {
+  Caption = "Zlatoklas III";
+  Width = 9600;
+  Height = 7200;
+  BackColor = colour::navy;
+  Picture = artPicture("pozadi");
+  Icon = artPicture("ikona");
+  MouseIcon = std::make_shared<PointerShape>(PointerShape{artPicture("sipka"), kArrowHotX, kArrowHotY});
+  auto hand = std::make_shared<const PointerShape>(PointerShape{artPicture("ruka"), kHandHotX, kHandHotY});
+
+  // The letters under the poll bars were added top first; index them A to D.
+  std::swap(sl[0], sl[3]);
+  std::swap(sl[1], sl[2]);
+
+  // Answer area: the images carry no picture, so the unlit plates of the
+  // background show through until the pointer lights them.
+  struct Answer { Control& image; Control& text; int left, top, textLeft, textTop; };
+  for (Answer ans : {Answer{a, aa, 2490, 5930, 2910, 6000}, Answer{b, bb, 5430, 5940, 5850, 6010},
+                     Answer{c, cc, 3050, 6360, 3470, 6440}, Answer{d, dd, 4870, 6360, 5290, 6440}}) {
+    image(ans.image, ans.left, ans.top, 1530, 315, nullptr);
+    ans.image.Enabled.init(false);
+    ans.image.MouseIcon.init(hand);
+    label(ans.text, ans.textLeft, ans.textTop, 900, 195, colour::lightBlue, 2, fonts::f1());
+    ans.text.Enabled.init(false);
+  }
+  label(otaz, 1930, 5460, 5520, 195, colour::lightBlue, 2, fonts::f1());
+
+  // The clock on its dial, with a pale shadow below and right of the digits.
+  label(cas, 110, 5820, 570, 480, colour::midBlue, 2, fonts::f6(), "59");
+  cas.Visible.init(false);
+  label(cas2, 120, 5835, 570, 480, colour::paleBlue, 2, fonts::f6(), "59");
+  cas2.Visible.init(false);
+  castimer.Interval.init(1000);
+  castimer.Enabled.init(false);
+
+  // Messages.
+  label(kontrola, 2400, 2520, 3780, 430, colour::midBlue, 2, fonts::f5(), "Prohrál jsi ...");
+  kontrola.Visible.init(false);
+  label(telefon, 1740, 5160, 15, 195, colour::lightBlue, 2, fonts::f3(), "TELEFEON");
+  telefon.Visible.init(false);
+  label(datcas, 4920, 0, 2040, 195, colour::lightBlue, 1, fonts::f4());
+
+  // The prize ladder, waiting above the window for the intro.
+  place(penizebar, 7020, -6000, 2580, 5115);
+  penizebar.Picture.init(artPicture("penizebar"));
+  penizebar.BackColor.init(colour::brightBlue);
+  penizebar.AutoSize.init(true);
+  struct Rung { const char* name; const char* caption; int left, top, width; Color fore; };
+  static constexpr Rung kRungs[] = {
+      {"b15", "10 000 000.-", 1440, 1680, 1300, colour::midBlue},
+      {"b14", "5 000 000.-", 1550, 1860, 1200, colour::lightBlue},
+      {"b13", "2 500 000.-", 1550, 2040, 1200, colour::lightBlue},
+      {"b12", "1 250 000.-", 1550, 2220, 1200, colour::lightBlue},
+      {"b11", "640 000.-", 1710, 2400, 1000, colour::lightBlue},
+      {"b10", "320 000.-", 1710, 2580, 1000, colour::midBlue},
+      {"b9", "160 000.-", 1710, 2760, 1000, colour::lightBlue},
+      {"b8", "80 000.-", 1820, 2940, 1000, colour::lightBlue},
+      {"b7", "40 000.-", 1820, 3120, 1000, colour::lightBlue},
+      {"b6", "20 000.-", 1820, 3300, 1000, colour::lightBlue},
+      {"b5", "10 000.-", 1820, 3480, 1000, colour::midBlue},
+      {"b4", "5 000.-", 1920, 3660, 1000, colour::lightBlue},
+      {"b3", "3 000.-", 1920, 3840, 1000, colour::lightBlue},
+      {"b2", "2 000.-", 1920, 4015, 1000, colour::lightBlue},
+      {"b1", "1 000.-", 1920, 4200, 1000, colour::deepBlue},
+  };
+  for (int i = 0; i < 15; ++i) {
+    const Rung& r = kRungs[i];
+    Control& rung = addChild(penizebar, r.name, Kind::Label);
+    label(rung, r.left, r.top, r.width, 195, r.fore, 0, fonts::f2(), r.caption);
+    rungs[std::size_t(15 - i)] = &rung;
+  }
+  rungs[1]->BackStyle.init(1);
+  rungs[1]->BackColor.init(colour::brightBlue);
+
+  // Lifelines: the buttons lie over the unlit ovals of the panel once it has slid in.
+  image(napo50, 40, 370, 1035, 435, nullptr);
+  image(napotel, 40, 970, 1035, 435, nullptr);
+  image(napopub, 40, 1570, 1035, 435, nullptr);
+  for (Control* button : {&napo50, &napotel, &napopub}) button->Enabled.init(false);
+  image(lognap, -1050, 380, 1035, 1635, "lognap");
+
+  // The audience panel, hidden above the window.
+  place(nappub, 2880, -1700, 2775, 1455);
+  nappub.Picture.init(artPicture("nappub"));
+  nappub.AutoSize.init(true);
+  nappub.Visible.init(false);
+  image(sloupa, 360, 210, 300, 1000, "sloup");
+  image(sloupb, 930, 210, 300, 1000, "sloup");
+  image(sloupc, 1520, 210, 300, 1000, "sloup");
+  image(sloupd, 2100, 210, 300, 1000, "sloup");
+  for (Control* bar : {&sloupb, &sloupc, &sloupd}) bar->Stretch.init(true);
+  static constexpr int kLetterLeft[] = {200, 740, 1300, 1890};
+  static constexpr const char* kLetters[] = {"A", "B", "C", "D"};
+  for (int i = 0; i < 4; ++i) {
+    label(*sl[std::size_t(i)], kLetterLeft[i], 1050, i == 3 ? 150 : 135, 195, colour::lightBlue, 0, fonts::f2(),
+          kLetters[i]);
+    sl[std::size_t(i)]->AutoSize.init(true);
+  }
+  int percentLeft[] = {360, 930, 1510, 2100};
+  Control* percents[] = {&sl1, &sl2, &sl3, &sl4};
+  for (int i = 0; i < 4; ++i) {
+    label(*percents[i], percentLeft[i], 1050, 270, 195, colour::white, 2, fonts::f1(), "100");
+    percents[i]->AutoSize.init(true);
+  }
+
+  // Intro pieces, buttons and other pictures.
+  image(log, 8870, 7200, 1830, 1095, "log");
+  image(log2, -4035, 15, 3870, 255, "log2");
+  image(nvhrpic, 120, 6960, 1005, 180, "onh");
+  image(kon, 1680, 6960, 675, 180, "okon");
+  image(vyhra, 1920, 960, 2775, 855, "vyhra");
+  vyhra.Stretch.init(true);
+  vyhra.Visible.init(false);
+  image(vizit, 4560, 6960, 2745, 180, "vizit");
+  ovld.Interval.init(1);
+
+  // The picture sources.
+  source(oa, 1200, 840, 1530, 315, "oa");
+  source(ob, 1200, 840, 1530, 315, "ob");
+  source(oc, 1200, 840, 1530, 315, "oc");
+  source(od, 1200, 840, 1530, 315, "od");
+  source(o50, 1200, 360, 1035, 435, "o50");
+  source(otel, 1200, 360, 1035, 435, "otel");
+  source(opub, 1200, 360, 1035, 435, "opub");
+  source(onic, 1200, 360, 1035, 435, nullptr);
+  source(onh, 1200, 1200, 1005, 180, "onh");
+  source(onh2, 1200, 1200, 1005, 180, "onh2");
+  source(okon, 1200, 1200, 675, 180, "okon");
+  source(okon2, 1200, 1200, 675, 180, "okon2");
+
+  // The hidden state of a game.
+  stateLabel(otazka, 1200, 7320, 90, "1");
+  stateLabel(otazef, 1320, 7320, 90, "0");
+  stateLabel(napub, 1440, 7320, 90, "0");
+  stateLabel(vyhra2, 1560, 7320, 90, "0");
+  stateLabel(ko, 120, 7320, 270, "ano");
+  stateLabel(ko2, 360, 7320, 270, "ano");
+  stateLabel(ko3, 600, 7320, 270, "ano");
+  stateLabel(ko4, 840, 7320, 45, "");
+  stateLabel(hrat, 2640, 8000, 45, "", true);
+
+  bindHandlers();
+  bindPointerFeedback();
+}
+
+HraForm::~HraForm() = default;
+
+Hudba& HraForm::hudba() {
+  if (!hudba_) hudba_ = std::make_unique<Hudba>(*this);
+  return *hudba_;
+}
+
+void HraForm::bindHandlers() {
+  nvhrpic.Click = [this] { nvhrpic_Click(); };
+  a.Click = [this] { answer(aa); };
+  b.Click = [this] { answer(bb); };
+  c.Click = [this] { answer(cc); };
+  d.Click = [this] { answer(dd); };
+  castimer.Timer = [this] { castimer_Timer(); };
+  ovld.Timer = [this] { ovld_Timer(); };
+  napo50.Click = [this] { napo50_Click(); };
+  napopub.Click = [this] { napopub_Click(); };
+  napotel.Click = [this] { napotel_Click(); };
+  kon.Click = [this] { kon_Click(); };
+  Activate = [this] { Form_Activate(); };
+  Unload = [this] { Form_Unload(); };
+}
+
+}  // namespace zk

@@ -1,0 +1,51 @@
+// Start-up when the game window is first shown, the End button, and the end
+// of the program whatever closes the window.
+#include <cmath>
+#include <string>
+
+#include "game/hra_form.h"
+#include "game/hudba.h"
+#include "platform/desktop.h"
+#include "platform/settings_file.h"
+
+namespace zk {
+
+bool HraForm::DisallowKeys(bool lock) {
+  return services_.desktop ? services_.desktop->lockKeys(lock) : false;
+}
+
+void HraForm::Form_Activate() {
+  DisallowKeys(true);
+  const Settings settings = loadSettings("setup.dat");
+  if (settings.fullScreen && services_.desktop) {
+    WindowState = State::Maximized;
+    services_.desktop->maximize();
+    const ScreenMetrics s = services_.desktop->screen();
+    const float width = float(s.widthTwips) / float(s.twipsPerPixelX);
+    const float height = float(s.heightTwips) / float(s.twipsPerPixelY);
+    puvrozl = std::to_string(std::lround(width)) + "x" + std::to_string(std::lround(height));
+    services_.desktop->SetResolution(640, 480);
+  }
+  if (settings.music) hrat.Caption = "ano";
+  if (hrat.Caption.get() == "ano") {
+    hudba().player.FileName = "data\\uvod.mp3";
+    hudba().player.Play();
+  }
+}
+
+void HraForm::kon_Click() {
+  services_.sound.PlayWave("data\\spatne.wav", false);
+  DisallowKeys(false);
+  unload();
+}
+
+void HraForm::Form_Unload() {
+  if (!services_.desktop) return;
+  // Whatever closed the window, the player gets back the display mode and
+  // the keys they had before the game.
+  services_.desktop->restoreDisplay();
+  services_.desktop->lockKeys(false);
+  services_.desktop->endProgram();
+}
+
+}  // namespace zk

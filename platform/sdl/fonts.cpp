@@ -1,0 +1,82 @@
+#include "platform/sdl/fonts.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+
+namespace zk::sdl {
+
+int pixelSize(const Font& font) { return int(std::lround(font.points * 96.0 / 72.0)); }
+
+namespace {
+
+std::optional<std::string> match(const char* family, bool bold, bool italic) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  std::optional<std::string> file;
+  if (found) {
+    FcChar8* foundFamily = nullptr;
+    FcChar8* path = nullptr;
+    // fontconfig always offers something; take it only if it is the family asked for.
+    if (FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
+        FcStrCmpIgnoreCase(foundFamily, reinterpret_cast<const FcChar8*>(family)) == 0 &&
+        FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch)
+      file = reinterpret_cast<const char*>(path);
+    FcPatternDestroy(found);
+  }
+  return file;
+}
+
+}  // namespace
+
+std::optional<std::string> fontFileFor(const Font& font) {
+  for (const char* family : {"Liberation Sans", "DejaVu Sans"})
+    if (auto file = match(family, font.bold, font.italic)) return file;
+  return std::nullopt;
+}
+
+FontCache::~FontCache() {
+  for (auto& [key, f] : open_) TTF_CloseFont(f);
+}
+
+TTF_Font* FontCache::get(const Font& font) {
+  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  auto file = fontFileFor(font);
+  if (!file) return nullptr;
+  auto key = std::make_tuple(*file, pixelSize(font), font.bold, font.italic);
+  auto it = open_.find(key);
+  if (it != open_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(file->c_str(), pixelSize(font));
+  if (!f) return nullptr;
+  // Ask for a synthetic style only where the file itself lacks it.
+  const char* styleName = TTF_FontFaceStyleName(f);
+  const std::string faceStyle = styleName ? styleName : "";
+  int style = TTF_STYLE_NORMAL;
+  if (font.bold && faceStyle.find("Bold") == std::string::npos) style |= TTF_STYLE_BOLD;
+  if (font.italic && faceStyle.find("Italic") == std::string::npos && faceStyle.find("Oblique") == std::string::npos) style |= TTF_STYLE_ITALIC;
+  TTF_SetFontStyle(f, style);
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  open_.emplace(key, f);
+  return f;
+}
+
+std::pair<int, int> FontCache::measure(const Font& font, const std::string& text) {
+  TTF_Font* f = get(font);
+  if (!f) return {0, 0};
+  int w = 0, h = 0;
+  if (text.empty())
+    h = TTF_FontHeight(f);
+  else
+    TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  return {w, h};
+}
+
+}  // namespace zk::sdl

@@ -1,0 +1,39 @@
+#pragma once
+// Fonts for labels: the game's faces ("MS Sans Serif", "Arial") are drawn with
+// a metric-compatible sans found through fontconfig, at 96 dpi.
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "platform/toolkit/control.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace zk::sdl {
+
+// Points at 96 dpi to whole pixels: 8.25 pt is 11 px.
+int pixelSize(const Font& font);
+
+// The font file fontconfig offers for a face and style, if it is one we
+// accept (Liberation Sans, else DejaVu Sans).
+std::optional<std::string> fontFileFor(const Font& font);
+
+class FontCache {
+ public:
+  FontCache() = default;
+  ~FontCache();
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+
+  // nullptr when no usable font exists for it.
+  TTF_Font* get(const Font& font);
+  // Width and height of a line of text, in pixels.
+  std::pair<int, int> measure(const Font& font, const std::string& text);
+
+ private:
+  std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> open_;
+};
+
+}  // namespace zk::sdl

@@ -1,0 +1,187 @@
+#include "platform/sdl/form_window.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "platform/sdl/fonts.h"
+
+namespace zk::sdl {
+
+std::int64_t steadyMicros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool initVideo(const char* program) {
+  // Present through the plain software path: on machines without a GPU the
+  // GL path costs memory, start-up time and CPU on every redraw.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::cerr << program << ": no display: " << SDL_GetError() << "\n";
+    return false;
+  }
+  // Without a display SDL quietly falls back to drawing into memory; a
+  // player would see nothing, so say so instead.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    std::cerr << program << ": no display (DISPLAY is not set or cannot be opened)\n";
+    SDL_Quit();
+    return false;
+  }
+  if (TTF_Init() != 0 || !fontFileFor(Font{})) {
+    std::cerr << program << ": no usable font (install fonts-liberation or fonts-dejavu-core)\n";
+    SDL_Quit();
+    return false;
+  }
+  return true;
+}
+
+FormWindow::FormWindow(Form& form) : form_(form) {
+  const int w = twipsToPixels(form.Width), h = twipsToPixels(form.Height);
+  window_ = SDL_CreateWindow(form.Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+  painter_ = std::make_unique<Painter>(renderer_);
+  if (form.Icon) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(form.Icon->argb.data()),
+                                                           form.Icon->width, form.Icon->height, 32,
+                                                           form.Icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+  form.setMeasure([this](const Font& f, const std::string& text) { return painter_->fonts().measure(f, text); });
+  form.setClock(steadyMicros);
+}
+
+FormWindow::~FormWindow() {
+  SDL_SetCursor(SDL_GetDefaultCursor());
+  for (auto& [shape, cursor] : cursors_)
+    if (cursor) SDL_FreeCursor(cursor);
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+SDL_Cursor* FormWindow::cursorFor(const PointerShape* shape) {
+  if (!shape || !shape->icon) return nullptr;
+  auto it = cursors_.find(shape);
+  if (it != cursors_.end()) return it->second;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(shape->icon->argb.data()),
+                                                      shape->icon->width, shape->icon->height, 32,
+                                                      shape->icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Cursor* cursor = s ? SDL_CreateColorCursor(s, shape->hotX, shape->hotY) : nullptr;
+  if (s) SDL_FreeSurface(s);
+  cursors_.emplace(shape, cursor);
+  return cursor;
+}
+
+void FormWindow::updateCursor(int x, int y) {
+  if (buttonHeld_) return;
+  auto shape = form_.pointerShapeAt(x, y);
+  if (shape.get() == currentShape_) return;
+  currentShape_ = shape.get();
+  SDL_Cursor* cursor = cursorFor(currentShape_);
+  SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
+}
+
+void FormWindow::paintNow() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  painter_->paint(form_, w, h);
+  SDL_RenderPresent(renderer_);
+  form_.clearDirty();
+  ++frames_;
+}
+
+void FormWindow::show() {
+  if (form_.Load) form_.Load();
+  SDL_ShowWindow(window_);
+  form_.startTimers();
+  paintNow();
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  updateCursor(x, y);
+  if (form_.Activate) form_.Activate();
+}
+
+void FormWindow::handle(const SDL_Event& ev) {
+  switch (ev.type) {
+    case SDL_MOUSEMOTION:
+      form_.pointerMove(ev.motion.x, ev.motion.y);
+      updateCursor(ev.motion.x, ev.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      buttonHeld_ = true;
+      form_.pointerDown(ev.button.x, ev.button.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      buttonHeld_ = (SDL_GetMouseState(nullptr, nullptr) != 0);
+      form_.pointerUp(ev.button.x, ev.button.y);
+      updateCursor(ev.button.x, ev.button.y);
+      break;
+    case SDL_KEYDOWN:
+      switch (ev.key.keysym.sym) {
+        case SDLK_TAB:
+          form_.key((ev.key.keysym.mod & KMOD_SHIFT) ? Key::ShiftTab : Key::Tab);
+          break;
+        case SDLK_SPACE:
+          form_.key(Key::Space);
+          break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+          form_.key(Key::Enter);
+          break;
+        case SDLK_ESCAPE:
+          form_.key(Key::Escape);
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_CLOSE) form_.unload();
+      if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        form_.markDirty();
+      break;
+    case SDL_QUIT:
+      form_.unload();
+      break;
+    default:
+      break;
+  }
+}
+
+void FormWindow::run() {
+  while (!form_.unloaded() && !quit_) {
+    const std::int64_t next = form_.nextDeadline();
+    SDL_Event ev;
+    int got;
+    if (next < 0) {
+      got = SDL_WaitEvent(&ev);
+    } else {
+      const std::int64_t wait = next - steadyMicros();
+      got = SDL_WaitEventTimeout(&ev, wait <= 0 ? 0 : int((wait + 999) / 1000));
+    }
+    if (got) {
+      handle(ev);
+      while (!form_.unloaded() && !quit_ && SDL_PollEvent(&ev)) handle(ev);
+    }
+    if (form_.unloaded() || quit_) break;
+    form_.runTimers();
+    if (form_.dirty() && !form_.unloaded() && !quit_) paintNow();
+  }
+}
+
+}  // namespace zk::sdl

@@ -1,0 +1,58 @@
+#pragma once
+// One form on screen: a borderless SDL window, drawn through the software
+// renderer, fed with pointer, key and timer events by a loop that sleeps
+// until the next timer deadline or input.
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "platform/sdl/painter.h"
+#include "platform/toolkit/form.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace zk::sdl {
+
+// Brings up SDL's video; prints one line naming what is missing and returns
+// false when there is no display or no usable font.
+bool initVideo(const char* program);
+
+// Microseconds on a steady clock.
+std::int64_t steadyMicros();
+
+class FormWindow {
+ public:
+  explicit FormWindow(Form& form);
+  ~FormWindow();
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  // Shows the window, draws it and raises Activate.
+  void show();
+  // Runs until the form is unloaded or the program is ended.
+  void run();
+  void quit() { quit_ = true; }
+  void paintNow();
+  std::uint64_t framesPainted() const { return frames_; }
+
+ private:
+  void handle(const SDL_Event& ev);
+  void updateCursor(int x, int y);
+  SDL_Cursor* cursorFor(const PointerShape* shape);
+
+  Form& form_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Painter> painter_;
+  std::map<const PointerShape*, SDL_Cursor*> cursors_;
+  const PointerShape* currentShape_ = nullptr;
+  bool buttonHeld_ = false;
+  bool quit_ = false;
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace zk::sdl

@@ -1,0 +1,58 @@
+#include "platform/sdl/sdl_desktop.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <iostream>
+
+namespace zk::sdl {
+
+bool SdlDesktop::lockKeys(bool on) {
+  if (!window_) return false;
+  SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+  SDL_SetWindowKeyboardGrab(window_, on ? SDL_TRUE : SDL_FALSE);
+  return SDL_GetWindowKeyboardGrab(window_) == (on ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlDesktop::maximize() {
+  if (window_) SDL_MaximizeWindow(window_);
+}
+
+ScreenMetrics SdlDesktop::screen() {
+  SDL_DisplayMode mode{};
+  const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+  SDL_GetDesktopDisplayMode(display, &mode);
+  return {mode.w * 15, mode.h * 15, 15, 15};
+}
+
+void SdlDesktop::SetResolution(float width, float height) {
+  if (!window_) return;
+  const int w = int(std::lround(width)), h = int(std::lround(height));
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  // Of the modes of that size take the first (SDL lists the best first).
+  SDL_DisplayMode wanted{};
+  bool found = false;
+  for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n && !found; ++i) {
+    SDL_DisplayMode m{};
+    if (SDL_GetDisplayMode(display, i, &m) == 0 && m.w == w && m.h == h) {
+      wanted = m;
+      found = true;
+    }
+  }
+  if (!found) {
+    std::cerr << "tarvo: the display offers no " << w << " x " << h << " mode; playing maximised instead\n";
+    return;
+  }
+  // A full-screen window with its own mode: SDL switches the display and
+  // puts the earlier mode back when the window leaves full screen.
+  SDL_SetWindowDisplayMode(window_, &wanted);
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) switched_ = true;
+}
+
+void SdlDesktop::restoreDisplay() {
+  if (!window_ || !switched_) return;
+  SDL_SetWindowFullscreen(window_, 0);
+  switched_ = false;
+}
+
+}  // namespace zk::sdl

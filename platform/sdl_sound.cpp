@@ -1,0 +1,80 @@
+#include "platform/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <iostream>
+
+#include "platform/game_path.h"
+
+namespace zk {
+
+namespace {
+// Effects share one channel, so a new effect cuts off the one playing.
+constexpr int kEffectChannel = 0;
+}  // namespace
+
+SdlSound::SdlSound(std::filesystem::path base) : base_(std::move(base)) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::cerr << "tarvo: no sound (" << SDL_GetError() << "); playing on in silence\n";
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+    std::cerr << "tarvo: no sound device (" << Mix_GetError() << "); playing on in silence\n";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(1);
+  open_ = true;
+}
+
+SdlSound::~SdlSound() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  for (auto& [file, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlSound::chunk(const std::filesystem::path& file) {
+  auto it = chunks_.find(file);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+  chunks_.emplace(file, c);  // a broken file stays silent without being read again
+  return c;
+}
+
+bool SdlSound::PlayWave(const std::string& path, bool async) {
+  if (!open_) return false;
+  auto file = resolveGamePath(base_, path);
+  Mix_Chunk* c = file ? chunk(*file) : nullptr;
+  if (!c) return false;
+  if (Mix_PlayChannel(kEffectChannel, c, 0) < 0) return false;
+  if (async) return true;
+  // Synchronous: the game waits for the sound, and what the player clicked
+  // meanwhile is not acted on afterwards.
+  while (Mix_Playing(kEffectChannel)) SDL_Delay(5);
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+  return true;
+}
+
+void SdlSound::playMusic(const std::string& path) {
+  if (!open_) return;
+  auto file = resolveGamePath(base_, path);
+  Mix_HaltMusic();
+  if (music_) {
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+  if (!file) return;
+  music_ = Mix_LoadMUS(file->c_str());
+  if (music_) Mix_PlayMusic(music_, 1);
+}
+
+}  // namespace zk

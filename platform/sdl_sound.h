@@ -1,0 +1,36 @@
+#pragma once
+// Effects and music through SDL2_mixer. Without an audio device the game
+// plays on in silence.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/sound.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace zk {
+
+class SdlSound : public Sound {
+ public:
+  // base: the folder the game's file names are resolved in.
+  explicit SdlSound(std::filesystem::path base);
+  ~SdlSound() override;
+  SdlSound(const SdlSound&) = delete;
+  SdlSound& operator=(const SdlSound&) = delete;
+
+  bool PlayWave(const std::string& path, bool async) override;
+  void playMusic(const std::string& path) override;
+  bool open() const { return open_; }
+
+ private:
+  Mix_Chunk* chunk(const std::filesystem::path& file);
+
+  std::filesystem::path base_;
+  bool open_ = false;
+  std::map<std::filesystem::path, Mix_Chunk*> chunks_;
+  Mix_Music* music_ = nullptr;
+};
+
+}  // namespace zk

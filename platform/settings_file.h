@@ -1,0 +1,37 @@
+#pragma once
+// setup.dat: one line, two comma-separated fields, full-screen play then
+// music, 1 on and 0 off. Shared by the game and the settings tool.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+// Reads at most the first few hundred bytes and returns up to two fields: a
+// field ends at a comma or the end of a line, blanks around it are skipped,
+// anything after the second field is ignored. nullopt when the file cannot
+// be opened.
+std::optional<std::vector<std::string>> readSettingsFields(const std::string& path);
+
+// A field counts as on when it reads as the number 1 ("1", " 1 ", "01").
+bool settingIsOn(const std::string& field);
+// The number a field holds, as the settings tool shows it; nullopt when it is
+// not a whole number.
+std::optional<int> settingNumber(const std::string& field);
+
+struct Settings {
+  bool fullScreen = false;
+  bool music = true;
+  bool fromFile = false;  // false: the file was missing or unreadable, these are the defaults
+};
+
+// The game's view of the file. A missing, unreadable or short file gives
+// windowed play with music, and says so on stderr.
+Settings loadSettings(const std::string& path);
+
+// Writes "F,M" and CR LF to a temporary file beside the old one, then renames
+// it over it, so the old file stays whole if anything goes wrong. Returns an
+// error message, or an empty string on success.
+std::string writeSettings(const std::string& path, int fullScreen, int music);
+
+}  // namespace zk

@@ -1,0 +1,220 @@
+#include "platform/toolkit/form.h"
+
+#include <algorithm>
+
+namespace zk {
+
+Form::Form(std::string name) : name_(std::move(name)), clock_([] { return std::int64_t{0}; }) {}
+
+Form::~Form() = default;
+
+Control& Form::add(std::string name, Kind kind) {
+  owned_.push_back(std::make_unique<Control>(*this, nullptr, std::move(name), kind));
+  stack_.push_back(owned_.back().get());
+  return *owned_.back();
+}
+
+Control& Form::addChild(Control& box, std::string name, Kind kind) {
+  owned_.push_back(std::make_unique<Control>(*this, &box, std::move(name), kind));
+  box.children_.push_back(owned_.back().get());
+  return *owned_.back();
+}
+
+Control* Form::find(std::string_view name) const {
+  for (const auto& c : owned_)
+    if (c->name() == name) return c.get();
+  return nullptr;
+}
+
+Control* Form::controlAt(int x, int y) const {
+  auto takesPointer = [&](const Control* c) {
+    return c->kind() != Kind::Timer && c->live() && c->pixelRect().contains(x, y);
+  };
+  // Picture boxes are windows of their own and lie above every image and label.
+  for (Control* box : stack_) {
+    if (box->kind() != Kind::PictureBox || !takesPointer(box)) continue;
+    for (Control* child : box->children())
+      if (takesPointer(child)) return child;
+    return box;
+  }
+  for (Control* c : stack_)
+    if (c->kind() != Kind::PictureBox && takesPointer(c)) return c;
+  return nullptr;
+}
+
+std::shared_ptr<const PointerShape> Form::pointerShapeAt(int x, int y) const {
+  Control* c = controlAt(x, y);
+  if (c && c->MouseIcon.get()) return c->MouseIcon;
+  return MouseIcon;
+}
+
+namespace {
+void fire(const std::function<void()>& handler) {
+  if (handler) handler();
+}
+}  // namespace
+
+void Form::pointerMove(int x, int y) {
+  if (pressed_) {
+    // The pressed control holds the pointer until the button is released.
+    fire(pressed_->MouseMove);
+    return;
+  }
+  if (Control* c = controlAt(x, y))
+    fire(c->MouseMove);
+  else
+    fire(MouseMove);
+}
+
+void Form::pointerDown(int x, int y) {
+  if (pressed_) return;  // a second button while one is held
+  Control* c = controlAt(x, y);
+  if (!c) return;
+  pressed_ = c;
+  if ((c->kind() == Kind::CheckBox || c->kind() == Kind::Button) && focus_ != c) {
+    focus_ = c;
+    dirty_ = true;
+  }
+  fire(c->MouseDown);
+}
+
+void Form::pointerUp(int x, int y) {
+  Control* c = pressed_;
+  if (!c) return;
+  pressed_ = nullptr;
+  fire(c->MouseUp);
+  if (!c->live() || !c->pixelRect().contains(x, y)) return;
+  if (c->kind() == Kind::CheckBox) c->Value = c->Value == 1 ? 0 : 1;
+  fire(c->Click);
+}
+
+std::vector<Control*> Form::focusChain() const {
+  std::vector<Control*> chain;
+  for (Control* c : stack_)
+    if ((c->kind() == Kind::CheckBox || c->kind() == Kind::Button) && c->live()) chain.push_back(c);
+  return chain;
+}
+
+void Form::key(Key k) {
+  switch (k) {
+    case Key::Tab:
+    case Key::ShiftTab: {
+      auto chain = focusChain();
+      if (chain.empty()) return;
+      auto it = std::find(chain.begin(), chain.end(), focus_);
+      std::ptrdiff_t i = it == chain.end() ? -1 : it - chain.begin();
+      std::ptrdiff_t n = std::ptrdiff_t(chain.size());
+      i = k == Key::Tab ? (i + 1) % n : (i <= 0 ? n - 1 : i - 1);
+      focus_ = chain[std::size_t(i)];
+      dirty_ = true;
+      return;
+    }
+    case Key::Space:
+      if (!focus_ || !focus_->live()) return;
+      if (focus_->kind() == Kind::CheckBox) focus_->Value = focus_->Value == 1 ? 0 : 1;
+      fire(focus_->Click);
+      return;
+    case Key::Enter:
+      if (defaultButton && defaultButton->live()) fire(defaultButton->Click);
+      return;
+    case Key::Escape:
+      if (cancelButton && cancelButton->live()) fire(cancelButton->Click);
+      return;
+  }
+}
+
+std::int64_t Form::nextDeadline() const {
+  std::int64_t next = -1;
+  for (const auto& c : owned_)
+    if (c->kind() == Kind::Timer && c->Enabled && c->Interval > 0 && (next < 0 || c->nextDue_ < next))
+      next = c->nextDue_;
+  return next;
+}
+
+namespace {
+std::int64_t periodOf(const Control& timer) {
+  return std::max<std::int64_t>(std::int64_t(timer.Interval) * 1000, kMinTimerPeriodUs);
+}
+}  // namespace
+
+void Form::schedule(Control& timer) { timer.nextDue_ = now() + periodOf(timer); }
+
+void Form::startTimers() {
+  for (const auto& c : owned_)
+    if (c->kind() == Kind::Timer) schedule(*c);
+}
+
+void Form::runTimers() {
+  const std::int64_t t = now();
+  std::vector<Control*> fired;
+  for (;;) {
+    Control* due = nullptr;
+    for (const auto& c : owned_) {
+      if (c->kind() != Kind::Timer || !c->Enabled || c->Interval <= 0 || c->nextDue_ > t) continue;
+      if (std::find(fired.begin(), fired.end(), c.get()) != fired.end()) continue;
+      if (!due || c->nextDue_ < due->nextDue_) due = c.get();
+    }
+    if (!due || unloaded_) return;
+    // Keep the rhythm: the next deadline lies on the timer's own grid, the
+    // first one after now, however many periods were missed.
+    const std::int64_t period = periodOf(*due);
+    due->nextDue_ += period * ((t - due->nextDue_) / period + 1);
+    fired.push_back(due);
+    fire(due->Timer);
+  }
+}
+
+void Form::setMeasure(Measure m) {
+  measure_ = std::move(m);
+  for (const auto& c : owned_)
+    if (c->kind() == Kind::Label && c->AutoSize) fitToCaption(*c);
+}
+
+void Form::fitToCaption(Control& c) {
+  if (!measure_) return;
+  auto [w, h] = measure_(c.Font, c.Caption);
+  c.Width = w * kTwipsPerPixel;
+  c.Height = h * kTwipsPerPixel;
+}
+
+void Form::unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  fire(Unload);
+}
+
+void Form::controlChanged(Control& c, Prop which) {
+  switch (which) {
+    case Prop::Tag:
+    case Prop::Pointer:
+      return;
+    case Prop::Interval:
+    case Prop::Enabled:
+      if (c.kind() == Kind::Timer) {
+        if (c.Enabled) schedule(c);
+        return;
+      }
+      if (c.kind() == Kind::CheckBox || c.kind() == Kind::Button) dirty_ = dirty_ || c.shown();
+      return;
+    case Prop::Visible:
+      if (!c.parent() || c.parent()->Visible) dirty_ = true;
+      return;
+    case Prop::Picture:
+      // An image that does not stretch takes the size of a picture given to it.
+      if (c.kind() != Kind::Label && c.Picture.get() && (c.kind() == Kind::PictureBox ? c.AutoSize.get() : !c.Stretch)) {
+        c.Width = c.Picture.get()->width * kTwipsPerPixel;
+        c.Height = c.Picture.get()->height * kTwipsPerPixel;
+      }
+      break;
+    case Prop::Caption:
+    case Prop::Font:
+    case Prop::Geometry:
+      if (c.kind() == Kind::Label && c.AutoSize && which != Prop::Geometry) fitToCaption(c);
+      break;
+    default:
+      break;
+  }
+  if (c.shown()) dirty_ = true;
+}
+
+}  // namespace zk

@@ -1,0 +1,114 @@
+#pragma once
+// A window of the toolkit: its controls in stacking order (first on top), the
+// routing of pointer input to them, and the timers. Nothing here knows how
+// the window reaches the screen; the SDL backend draws a form and feeds it
+// events, and tests drive it directly.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/toolkit/control.h"
+
+namespace zk {
+
+// The shortest timer period: an Interval of 1 ms runs at this pace.
+constexpr std::int64_t kMinTimerPeriodUs = 15625;  // 1/64 s
+
+enum class Key { Tab, ShiftTab, Space, Enter, Escape };
+
+class Form {
+ public:
+  explicit Form(std::string name);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  // Window properties.
+  std::string Caption;
+  int Width = 9600;   // client area, twips
+  int Height = 7200;
+  Color BackColor = 0x00400000;
+  zk::Picture Picture;  // background, drawn from the top-left corner at its own size
+  zk::Picture Icon;
+  std::shared_ptr<const PointerShape> MouseIcon;
+  enum class State { Normal, Maximized };
+  State WindowState = State::Normal;
+
+  std::function<void()> Load;
+  std::function<void()> Activate;
+  std::function<void()> Unload;
+  std::function<void()> MouseMove;
+
+  // Building: each new control lies below those added before it.
+  Control& add(std::string name, Kind kind);
+  Control& addChild(Control& pictureBox, std::string name, Kind kind);
+  Control* find(std::string_view name) const;
+  const std::vector<Control*>& controls() const { return stack_; }
+
+  // Pointer input in window pixels. Returns nothing; handlers do the work.
+  void pointerMove(int x, int y);
+  void pointerDown(int x, int y);
+  void pointerUp(int x, int y);
+  // The control that takes pointer input at a point (nullptr: the window).
+  Control* controlAt(int x, int y) const;
+  // The pointer shape to show at a point.
+  std::shared_ptr<const PointerShape> pointerShapeAt(int x, int y) const;
+
+  // Keyboard for dialog-like forms: focus moves between check boxes and
+  // buttons; Space toggles or presses, Enter and Escape press the default and
+  // cancel buttons.
+  void key(Key k);
+  Control* focused() const { return focus_; }
+  Control* defaultButton = nullptr;
+  Control* cancelButton = nullptr;
+
+  // Time, in microseconds on a clock the owner chooses.
+  void setClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
+  std::int64_t now() const { return clock_(); }
+  // Runs every timer whose deadline has come, each at most once: periods
+  // missed while the thread was held up collapse into one event.
+  void runTimers();
+  // (Re)starts every enabled timer's rhythm from now; called when the window shows.
+  void startTimers();
+  // The earliest deadline of an enabled timer, or -1 when none runs.
+  std::int64_t nextDeadline() const;
+
+  // Something visible changed since the last draw.
+  bool dirty() const { return dirty_; }
+  void markDirty() { dirty_ = true; }
+  void clearDirty() { dirty_ = false; }
+
+  // Text measuring for AutoSize labels, in pixels; installed by the backend.
+  using Measure = std::function<std::pair<int, int>(const Font&, const std::string&)>;
+  void setMeasure(Measure m);
+
+  // Closing: runs Unload once; the owner then ends the window's life.
+  void unload();
+  bool unloaded() const { return unloaded_; }
+
+  // Called by controls.
+  void controlChanged(Control& c, Prop which);
+
+ private:
+  void fitToCaption(Control& c);
+  void schedule(Control& timer);
+  std::vector<Control*> focusChain() const;
+
+  std::string name_;
+  std::vector<std::unique_ptr<Control>> owned_;
+  std::vector<Control*> stack_;
+  Control* pressed_ = nullptr;
+  Control* focus_ = nullptr;
+  std::function<std::int64_t()> clock_;
+  Measure measure_;
+  bool dirty_ = true;
+  bool unloaded_ = false;
+};
+
+}  // namespace zk

@@ -1,0 +1,26 @@
+#pragma once
+// Pictures are immutable pixel blocks shared between the images that show them.
+// Assigning one image's picture to another copies only the handle, as the game
+// expects when it swaps lit and unlit looks.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zk {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> argb;  // 0xAARRGGBB, not premultiplied, row by row
+};
+
+using Picture = std::shared_ptr<const Image>;
+
+// A custom mouse pointer: a 32 x 32 picture and the pixel that points.
+struct PointerShape {
+  Picture icon;
+  int hotX = 0;
+  int hotY = 0;
+};
+
+}  // namespace zk

@@ -1,0 +1,231 @@
+// The toolkit: geometry in twips, pictures, stacking, pointer routing and timers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/form.h"
+
+namespace zk {
+namespace {
+
+Picture solid(int w, int h) {
+  auto image = std::make_shared<Image>();
+  image->width = w;
+  image->height = h;
+  image->argb.assign(std::size_t(w) * std::size_t(h), 0xFF102030);
+  return image;
+}
+
+Control& box(Form& f, const std::string& name, Kind kind, int left, int top, int width, int height) {
+  Control& c = f.add(name, kind);
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  return c;
+}
+
+TEST(Twips, FloorDivisionIncludingNegativePositions) {
+  struct Case { int twips, pixels; };
+  for (Case c : {Case{0, 0}, Case{14, 0}, Case{15, 1}, Case{5930, 395}, Case{-1, -1}, Case{-15, -1}, Case{-16, -2},
+                 Case{-6000, -400}, Case{-35, -3}}) {
+    EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.twips;
+  }
+}
+
+TEST(Pictures, ImageTakesPictureSizeUnlessStretchedAndEmptyPictureKeepsSize) {
+  Form f("f");
+  Control& plain = box(f, "plain", Kind::Image, 0, 0, 3000, 3000);
+  Control& stretched = box(f, "stretched", Kind::Image, 0, 0, 3000, 3000);
+  stretched.Stretch = true;
+  Control& empty = box(f, "empty", Kind::Image, 0, 0, 100, 100);
+
+  plain.Picture = solid(20, 67);
+  EXPECT_EQ(plain.Width, 300);
+  EXPECT_EQ(plain.Height, 1005);
+  stretched.Picture = solid(20, 67);
+  EXPECT_EQ(stretched.Width, 3000);
+
+  // Copying another image's picture shares it; copying an empty one empties.
+  plain.Picture = stretched.Picture.get();
+  EXPECT_EQ(plain.Picture.get(), stretched.Picture.get());
+  plain.Picture = empty.Picture.get();
+  EXPECT_EQ(plain.Picture.get(), nullptr);
+  EXPECT_EQ(plain.Width, 300) << "the empty picture leaves the size alone";
+
+  // A smaller size crops: the picture keeps its own size.
+  plain.Picture = stretched.Picture.get();
+  plain.Height = 700;
+  EXPECT_EQ(plain.Picture.get()->height, 67);
+  EXPECT_EQ(plain.pixelRect().y1, 46);
+}
+
+TEST(Dirty, OnlyRealVisibleChangesAskForADraw) {
+  Form f("f");
+  Control& shown = box(f, "shown", Kind::Label, 0, 0, 100, 100);
+  Control& hidden = box(f, "hidden", Kind::Label, 0, 0, 100, 100);
+  hidden.Visible = false;
+  f.clearDirty();
+
+  shown.Caption = "";
+  shown.Left = 0;
+  EXPECT_FALSE(f.dirty()) << "same value";
+  shown.Tag = "ano";
+  EXPECT_FALSE(f.dirty()) << "tags are never shown";
+  hidden.Caption = "3";
+  hidden.Top = 500;
+  EXPECT_FALSE(f.dirty()) << "invisible";
+  shown.Caption = "x";
+  EXPECT_TRUE(f.dirty());
+  f.clearDirty();
+  hidden.Visible = true;
+  EXPECT_TRUE(f.dirty());
+}
+
+struct Log {
+  std::vector<std::string> events;
+  void bind(Control& c) {
+    c.MouseMove = [this, &c] { events.push_back(c.name() + ".move"); };
+    c.MouseDown = [this, &c] { events.push_back(c.name() + ".down"); };
+    c.MouseUp = [this, &c] { events.push_back(c.name() + ".up"); };
+    c.Click = [this, &c] { events.push_back(c.name() + ".click"); };
+  }
+};
+
+TEST(Routing, TopmostLiveControlTakesInputElseTheWindow) {
+  Form f("f");
+  Log log;
+  f.MouseMove = [&] { log.events.push_back("window.move"); };
+  Control& top = box(f, "top", Kind::Image, 0, 0, 1500, 1500);      // 0..100 px
+  Control& under = box(f, "under", Kind::Label, 750, 750, 1500, 1500);  // 50..150 px
+  log.bind(top);
+  log.bind(under);
+
+  f.pointerMove(60, 60);   // both: the one listed first is on top
+  f.pointerMove(120, 120); // only under
+  f.pointerMove(300, 300); // nothing: the window
+  top.Enabled = false;
+  f.pointerMove(60, 60);   // disabled passes to the one beneath
+  under.Visible = false;
+  f.pointerMove(60, 60);   // invisible too, so the window
+  EXPECT_EQ(log.events, (std::vector<std::string>{"top.move", "under.move", "window.move", "under.move",
+                                                  "window.move"}));
+}
+
+TEST(Routing, PressedControlGetsReleaseAnywhereAndClickOnlyOverIt) {
+  Form f("f");
+  Log log;
+  Control& button = box(f, "button", Kind::Image, 0, 0, 1500, 1500);
+  Control& other = box(f, "other", Kind::Image, 3000, 0, 1500, 1500);
+  log.bind(button);
+  log.bind(other);
+
+  f.pointerDown(10, 10);
+  f.pointerMove(250, 10);  // held: the pressed control keeps the pointer
+  f.pointerUp(250, 10);    // released over another control: no click
+  f.pointerDown(10, 10);
+  f.pointerUp(20, 20);
+  EXPECT_EQ(log.events, (std::vector<std::string>{"button.down", "button.move", "button.up", "button.down",
+                                                  "button.up", "button.click"}));
+}
+
+TEST(Routing, PictureBoxesLieAboveImagesAndClipTheirChildren) {
+  Form f("f");
+  Log log;
+  Control& pictureBox = box(f, "panel", Kind::PictureBox, 1500, 1500, 1500, 1500);  // 100..200 px
+  Control& child = f.addChild(pictureBox, "child", Kind::Image);
+  child.Left = 750;  // 150 px in the window, running past the box
+  child.Top = 0;
+  child.Width = 3000;
+  child.Height = 1500;
+  Control& image = box(f, "image", Kind::Image, 0, 0, 6000, 6000);  // listed after, but drawn and hit below
+  log.bind(pictureBox);
+  log.bind(child);
+  log.bind(image);
+
+  f.pointerMove(160, 110);  // the child
+  f.pointerMove(120, 110);  // the box itself
+  f.pointerMove(250, 110);  // child runs past the box here but is clipped: the image
+  f.pointerMove(50, 50);    // the image
+  EXPECT_EQ(log.events, (std::vector<std::string>{"child.move", "panel.move", "image.move", "image.move"}));
+  EXPECT_EQ(child.pixelRect().x0, 150);
+  EXPECT_EQ(child.pixelRect().y0, 100);
+}
+
+struct FakeClock {
+  std::int64_t us = 0;
+};
+
+TEST(Timers, PaceAndNoDrift) {
+  Form f("f");
+  FakeClock clock;
+  f.setClock([&] { return clock.us; });
+  Control& fast = f.add("fast", Kind::Timer);
+  Control& slow = f.add("slow", Kind::Timer);
+  int fastTicks = 0, slowTicks = 0;
+  fast.Timer = [&] { ++fastTicks; };
+  slow.Timer = [&] { ++slowTicks; };
+  fast.Interval = 1;
+  slow.Interval = 1000;
+  f.startTimers();
+  EXPECT_EQ(f.nextDeadline(), kMinTimerPeriodUs);
+
+  // Wake a little late every time, as a real loop does; the deadlines keep
+  // their grid, so lateness never adds up.
+  for (int i = 0; i < 64 * 10; ++i) {
+    clock.us = f.nextDeadline() + 700;
+    f.runTimers();
+  }
+  EXPECT_EQ(fastTicks, 640);
+  EXPECT_EQ(slowTicks, 10);
+  EXPECT_EQ(f.nextDeadline(), 641 * kMinTimerPeriodUs);
+}
+
+TEST(Timers, MissedPeriodsCollapseIntoOneEventOnTheSameGrid) {
+  Form f("f");
+  FakeClock clock;
+  f.setClock([&] { return clock.us; });
+  Control& t = f.add("t", Kind::Timer);
+  int ticks = 0;
+  t.Timer = [&] { ++ticks; };
+  t.Interval = 1000;
+  f.startTimers();
+  clock.us = 3'500'000;  // held up for three and a half seconds
+  f.runTimers();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(f.nextDeadline(), 4'000'000);
+  t.Enabled = false;
+  EXPECT_EQ(f.nextDeadline(), -1);
+  clock.us = 4'200'000;
+  t.Enabled = true;  // a timer switched on starts a fresh period
+  EXPECT_EQ(f.nextDeadline(), 5'200'000);
+}
+
+TEST(Keyboard, TabMovesFocusSpaceTogglesEnterAndEscapePressDialogButtons) {
+  Form f("f");
+  Control& check = box(f, "check", Kind::CheckBox, 0, 0, 255, 255);
+  Control& ok = box(f, "ok", Kind::Button, 0, 500, 1000, 255);
+  Control& cancel = box(f, "cancel", Kind::Button, 0, 1000, 1000, 255);
+  std::vector<std::string> clicks;
+  ok.Click = [&] { clicks.push_back("ok"); };
+  cancel.Click = [&] { clicks.push_back("cancel"); };
+  f.defaultButton = &ok;
+  f.cancelButton = &cancel;
+
+  f.key(Key::Tab);
+  EXPECT_EQ(f.focused(), &check);
+  f.key(Key::Space);
+  EXPECT_EQ(check.Value, 1);
+  f.key(Key::ShiftTab);
+  EXPECT_EQ(f.focused(), &cancel);
+  f.key(Key::Enter);
+  f.key(Key::Escape);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "cancel"}));
+  f.pointerDown(5, 5);
+  f.pointerUp(5, 5);
+  EXPECT_EQ(check.Value, 0) << "a click toggles a check box";
+}
+
+}  // namespace
+}  // namespace zk

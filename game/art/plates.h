@@ -1,0 +1,29 @@
+// The four answer plates: where they sit on the screen and how one is painted,
+// dark on the background and lit in its own picture.
+#pragma once
+
+#include <cairo.h>
+
+namespace zk::art {
+
+inline constexpr int kPlateWidth = 102;
+inline constexpr int kPlateHeight = 21;
+
+struct PlateSpot {
+    const char* letter;   // "A:" .. "D:"
+    const char* litName;  // the picture shown when the plate lights up
+    int x, y;             // top-left corner on the screen
+};
+
+inline constexpr PlateSpot kPlateSpots[] = {
+    {"A:", "oa", 166, 395},
+    {"B:", "ob", 362, 396},
+    {"C:", "oc", 203, 424},
+    {"D:", "od", 324, 424},
+};
+
+// Paints one plate with its top-left corner at (x, y). Everything stays inside
+// the plate's rectangle, so the lit picture covers the dark one exactly.
+void paintAnswerPlate(cairo_t* cr, int x, int y, const char* letter, bool lit);
+
+}  // namespace zk::art

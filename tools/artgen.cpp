@@ -1,0 +1,90 @@
+// artgen: draws all of the game's pictures with cairo and writes them as the
+// art pack the programs embed.
+//
+//   artgen <pack-path> [--png <dir>]
+//
+// With --png it also writes each picture as <dir>/<name>.png and a still of
+// the whole game screen as <dir>/mock_screen.png, for checking by eye.
+#include "game/art/album.h"
+#include "game/art/layout_checks.h"
+#include "game/art/lettering.h"
+#include "game/art/mock_screen.h"
+#include "game/art/pack_writer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+bool writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    // Written beside and renamed into place, so a failed run never leaves half a pack.
+    const std::filesystem::path partial = path.string() + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!out) return false;
+    }
+    std::filesystem::rename(partial, path, ec);
+    return !ec;
+}
+
+bool writePngs(const zk::art::Album& album, const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (const auto& picture : album.pictures()) {
+        const std::string file = (dir / (picture->name() + ".png")).string();
+        if (cairo_surface_write_to_png(picture->surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+            return false;
+    }
+    cairo_surface_t* mock = zk::art::composeMockScreen(album);
+    const std::string file = (dir / "mock_screen.png").string();
+    const bool ok = cairo_surface_write_to_png(mock, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(mock);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string packPath, pngDir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--png" && i + 1 < argc) pngDir = argv[++i];
+        else if (packPath.empty() && arg.rfind("--", 0) != 0) packPath = arg;
+        else {
+            std::cerr << "usage: artgen <pack-path> [--png <dir>]\n";
+            return 2;
+        }
+    }
+    if (packPath.empty() && pngDir.empty()) {
+        std::cerr << "usage: artgen <pack-path> [--png <dir>]\n";
+        return 2;
+    }
+
+    if (const std::string problem = zk::art::checkFonts(); !problem.empty()) {
+        std::cerr << "artgen: " << problem << "\n";
+        return 1;
+    }
+
+    zk::art::Album album;
+    zk::art::drawAll(album);
+
+    const auto problems = zk::art::checkLayout(album);
+    for (const std::string& p : problems) std::cerr << "artgen: " << p << "\n";
+    if (!problems.empty()) return 1;
+
+    if (!packPath.empty() && !writeFile(packPath, zk::art::packAlbum(album))) {
+        std::cerr << "artgen: cannot write " << packPath << "\n";
+        return 1;
+    }
+    if (!pngDir.empty() && !writePngs(album, pngDir)) {
+        std::cerr << "artgen: cannot write pictures to " << pngDir << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 
 #include "platform/game_path.h"
@@ -12,17 +15,47 @@ namespace zk {
 namespace {
 // Effects share one channel, so a new effect cuts off the one playing.
 constexpr int kEffectChannel = 0;
+
+// The sound libraries beneath SDL write their own complaints straight to
+// stderr when a machine has no sound card; the player gets our one line instead.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
 }  // namespace
 
 SdlSound::SdlSound(std::filesystem::path base) : base_(std::move(base)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "tarvo: no sound (" << SDL_GetError() << "); playing on in silence\n";
-    return;
+  int opened;
+  std::string why;
+  {
+    QuietStderr quiet;
+    opened = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (opened == 0) {
+      Mix_Init(MIX_INIT_MP3);
+      opened = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048);
+    }
+    if (opened != 0) {
+      why = SDL_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
   }
-  Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
-    std::cerr << "tarvo: no sound device (" << Mix_GetError() << "); playing on in silence\n";
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (opened != 0) {
+    std::cerr << "tarvo: no sound device (" << why << "); playing on in silence\n";
     return;
   }
   Mix_AllocateChannels(1);

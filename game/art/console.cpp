@@ -77,9 +77,10 @@ void paintDial(cairo_t* cr) {
     cairo_fill(cr);
     // The face: deep blue, lit from its middle so the digits stand out.
     cairo_pattern_t* face = cairo_pattern_create_radial(kDialX, kDialY - 6, 2, kDialX, kDialY, kRimInner);
-    addStop(face, 0.0, rgb(34, 56, 160));
-    addStop(face, 0.7, rgb(8, 16, 96));
-    addStop(face, 1.0, rgb(2, 4, 52));
+    // Dark enough that the game's mid-blue digits stand out.
+    addStop(face, 0.0, rgb(14, 24, 100));
+    addStop(face, 0.7, rgb(4, 8, 70));
+    addStop(face, 1.0, rgb(1, 2, 44));
     cairo_arc(cr, kDialX, kDialY, kRimInner, 0, 2 * M_PI);
     cairo_set_source(cr, face);
     cairo_fill(cr);
@@ -91,7 +92,7 @@ void paintDial(cairo_t* cr) {
     cairo_clip(cr);
     ellipsePath(cr, kDialX + 2, kDialY - 24, 30, 14);
     cairo_pattern_t* sheen = cairo_pattern_create_linear(0, kDialY - 38, 0, kDialY - 10);
-    addStop(sheen, 0, colour::kWhite, 0.28);
+    addStop(sheen, 0, colour::kWhite, 0.16);
     addStop(sheen, 1, colour::kWhite, 0.0);
     cairo_set_source(cr, sheen);
     cairo_fill(cr);

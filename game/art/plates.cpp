@@ -18,7 +18,7 @@ void paintStripes(cairo_t* cr, int x, int y) {
         cairo_move_to(cr, x + i, y + kPlateHeight);
         cairo_line_to(cr, x + i + kPlateHeight, y);
     }
-    setColour(cr, colour::kWhite, 0.10);
+    setColour(cr, colour::kWhite, 0.08);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
@@ -27,10 +27,11 @@ void paintBody(cairo_t* cr, int x, int y, bool lit) {
     const double top = y + 1, bottom = y + kPlateHeight - 1;
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, top, 0, bottom);
     if (lit) {
-        addStop(fill, 0.0, rgb(120, 180, 250));
-        addStop(fill, 0.45, colour::kBrightBlue);
-        addStop(fill, 0.55, colour::kDeepBlue);
-        addStop(fill, 1.0, colour::kMidBlue);
+        // Bright at the edges, deep blue where the light-blue answer is written.
+        addStop(fill, 0.0, rgb(110, 165, 245));
+        addStop(fill, 0.3, rgb(40, 66, 196));
+        addStop(fill, 0.6, rgb(20, 28, 140));
+        addStop(fill, 1.0, rgb(60, 100, 220));
     } else {
         addStop(fill, 0.0, rgb(44, 70, 160));
         addStop(fill, 0.45, rgb(14, 24, 104));
@@ -49,7 +50,7 @@ void paintBody(cairo_t* cr, int x, int y, bool lit) {
     // A soft sheen on the upper half, brightest in the middle of the plate.
     cairo_pattern_t* sheen = cairo_pattern_create_linear(x, 0, x + kPlateWidth, 0);
     addStop(sheen, 0.0, colour::kWhite, 0.0);
-    addStop(sheen, 0.5, colour::kWhite, lit ? 0.22 : 0.10);
+    addStop(sheen, 0.5, colour::kWhite, lit ? 0.16 : 0.10);
     addStop(sheen, 1.0, colour::kWhite, 0.0);
     cairo_rectangle(cr, x, top, kPlateWidth, (bottom - top) * 0.45);
     cairo_set_source(cr, sheen);

@@ -1,7 +1,6 @@
 // The audience poll: a calm striped panel and the bar the game stretches
 // over it, one per answer.
 #include "game/art/album.h"
-#include "game/art/lettering.h"
 #include "game/art/paint.h"
 
 namespace zk::art {
@@ -39,22 +38,15 @@ void paintPanel(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-// Dark wells behind the bars and the answer letters beneath them.
-void paintColumns(cairo_t* cr) {
-    const char* letters[] = {"A", "B", "C", "D"};
-    const Font font{Face::Sans, 9, true, 0};
-    for (int i = 0; i < 4; ++i) {
-        const double x = kBarColumns[i];
-        roundedRectPath(cr, x - 2.5, 11.5, kBarW + 5, 72, 3);
+// Dark wells behind the bars, deep enough to hold the figures under them.
+void paintWells(cairo_t* cr) {
+    for (int x : kBarColumns) {
+        roundedRectPath(cr, x - 2.5, 11.5, kBarW + 5, 74, 3);
         setColour(cr, rgb(0, 0, 40), 0.55);
         cairo_fill_preserve(cr);
         setColour(cr, colour::kMidBlue, 0.6);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        const Origin at = centredOn(cr, font, letters[i], x + kBarW / 2.0, 90);
-        textPath(cr, font, letters[i], at.x, at.baseline);
-        setColour(cr, colour::kGold);
-        cairo_fill(cr);
     }
 }
 
@@ -78,7 +70,7 @@ void paintBar(cairo_t* cr) {
 void drawPoll(Album& album) {
     cairo_t* panel = album.add("nappub", kPanelW, kPanelH).cr();
     paintPanel(panel);
-    paintColumns(panel);
+    paintWells(panel);
     paintBar(album.add("sloup", kBarW, kBarH).cr());
 }
 

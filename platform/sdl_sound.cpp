@@ -3,12 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <iostream>
 
 #include "platform/game_path.h"
+#include "platform/quiet_stderr.h"
 
 namespace zk {
 
@@ -16,27 +14,6 @@ namespace {
 // Effects share one channel, so a new effect cuts off the one playing.
 constexpr int kEffectChannel = 0;
 
-// The sound libraries beneath SDL write their own complaints straight to
-// stderr when a machine has no sound card; the player gets our one line instead.
-class QuietStderr {
- public:
-  QuietStderr() : saved_(dup(STDERR_FILENO)) {
-    int null = open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~QuietStderr() {
-    if (saved_ >= 0) {
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-    }
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_;
-};
 }  // namespace
 
 SdlSound::SdlSound(std::filesystem::path base) : base_(std::move(base)) {

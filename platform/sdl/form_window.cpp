@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/quiet_stderr.h"
 #include "platform/sdl/fonts.h"
 
 namespace zk::sdl {
@@ -23,7 +24,12 @@ bool initVideo(const char* program) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  int started;
+  {
+    QuietStderr quiet;
+    started = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (started != 0) {
     std::cerr << program << ": no display: " << SDL_GetError() << "\n";
     return false;
   }

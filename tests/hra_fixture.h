@@ -90,3 +90,47 @@ class HraFixture : public ::testing::Test {
 };
 
 }  // namespace zk::testing
+
+// ---- pointing at controls and starting a game on a chosen question ----------
+
+#include "questions/bank.h"
+
+namespace zk::testing {
+
+// A pixel of the window, where the player puts the pointer.
+struct Pixel {
+  int x, y;
+};
+
+// The middle pixel of a control as it lies on screen now.
+inline Pixel centreOf(const Control& c) {
+  const auto r = c.pixelRect();
+  return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2};
+}
+
+// A fixture whose first question is the first one of level 1 with a chosen
+// correct letter, dealt by clicking New game after the intro.
+class StartedGameFixture : public HraFixture {
+ protected:
+  // Scripts the dealer's next draw to land on that question.
+  void scriptFirstQuestion(char correct) {
+    const auto& level = builtinBank().level(1);
+    for (std::size_t i = 0; i < level.size(); ++i) {
+      if (level[i].correct != correct) continue;
+      random.script.push_back((double(i) + 0.5) / double(level.size()));
+      return;
+    }
+    FAIL() << "level 1 holds no question with " << correct << " correct";
+  }
+  // The intro runs (the lifelines come on), then New game deals the question.
+  void startGame(char correct) {
+    ticks(101);
+    scriptFirstQuestion(correct);
+    click(form.nvhrpic);
+    const Control* marks[] = {&form.aa, &form.bb, &form.cc, &form.dd};
+    ASSERT_EQ(marks[correct - 'A']->Tag.get(), "ano");
+    ASSERT_EQ(this->marks(), 1);
+  }
+};
+
+}  // namespace zk::testing

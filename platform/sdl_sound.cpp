@@ -28,6 +28,7 @@ SdlSound::SdlSound(std::filesystem::path base) : base_(std::move(base)) {
     }
     if (opened != 0) {
       why = SDL_GetError();
+      Mix_Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
   }

@@ -44,18 +44,26 @@ std::optional<std::string> fontFileFor(const Font& font) {
 }
 
 FontCache::~FontCache() {
-  for (auto& [key, f] : open_) TTF_CloseFont(f);
+  for (auto& [key, f] : open_)
+    if (f) TTF_CloseFont(f);
 }
 
 TTF_Font* FontCache::get(const Font& font) {
   if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-  auto file = fontFileFor(font);
-  if (!file) return nullptr;
-  auto key = std::make_tuple(*file, pixelSize(font), font.bold, font.italic);
+  // Asking fontconfig is slow; each face and style is looked up once.
+  auto key = std::make_tuple(font.face, pixelSize(font), font.bold, font.italic);
   auto it = open_.find(key);
   if (it != open_.end()) return it->second;
+  auto file = fontFileFor(font);
+  if (!file) {
+    open_.emplace(key, nullptr);
+    return nullptr;
+  }
   TTF_Font* f = TTF_OpenFont(file->c_str(), pixelSize(font));
-  if (!f) return nullptr;
+  if (!f) {
+    open_.emplace(key, nullptr);
+    return nullptr;
+  }
   // Ask for a synthetic style only where the file itself lacks it.
   const char* styleName = TTF_FontFaceStyleName(f);
   const std::string faceStyle = styleName ? styleName : "";

@@ -10,7 +10,7 @@ namespace zk {
 // Reads at most the first few hundred bytes and returns up to two fields: a
 // field ends at a comma or the end of a line, blanks around it are skipped,
 // anything after the second field is ignored. nullopt when the file cannot
-// be opened.
+// be opened or read.
 std::optional<std::vector<std::string>> readSettingsFields(const std::string& path);
 
 // A field counts as on when it reads as the number 1 ("1", " 1 ", "01").
@@ -30,8 +30,9 @@ struct Settings {
 Settings loadSettings(const std::string& path);
 
 // Writes "F,M" and CR LF to a temporary file beside the old one, then renames
-// it over it, so the old file stays whole if anything goes wrong. Returns an
-// error message, or an empty string on success.
+// it over it, so the old file stays whole if anything goes wrong. A read-only
+// file is refused, a link is written through, and the new file keeps the old
+// one's permissions. Returns an error message, or an empty string on success.
 std::string writeSettings(const std::string& path, int fullScreen, int music);
 
 }  // namespace zk

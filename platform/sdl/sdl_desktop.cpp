@@ -43,6 +43,11 @@ void SdlDesktop::SetResolution(float width, float height) {
     std::cerr << "tarvo: the display offers no " << w << " x " << h << " mode; playing maximised instead\n";
     return;
   }
+  // Without a window manager nobody moves a full-screen window: it would stay
+  // centred on the old, larger screen, mostly beyond the new one. Put it in
+  // the display's top-left corner, where the 640 x 480 picture will be.
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(display, &bounds) == 0) SDL_SetWindowPosition(window_, bounds.x, bounds.y);
   // A full-screen window with its own mode: SDL switches the display and
   // puts the earlier mode back when the window leaves full screen.
   SDL_SetWindowDisplayMode(window_, &wanted);

@@ -1,0 +1,113 @@
+#include "setup/forma.h"
+
+#include <iostream>
+
+#include "platform/settings_file.h"
+#include "platform/toolkit/art_pack.h"
+
+namespace zk {
+
+namespace {
+
+constexpr Color kWhite = 0x00FFFFFF;
+constexpr Color kNavy = 0x00400000;
+
+// Bold 8.25 pt, Central European, for the labels and the buttons alike.
+Font toolFont() { return {"MS Sans Serif", 8.25, true, false, 238}; }
+
+void place(Control& c, int left, int top, int width, int height) {
+  c.Left.init(left);
+  c.Top.init(top);
+  c.Width.init(width);
+  c.Height.init(height);
+}
+
+void checkBox(Control& c, int left, int top) {
+  place(c, left, top, 255, 255);
+  c.BackColor.init(kNavy);
+  c.Value.init(1);  // the window is drawn ticked; Load puts the file's values in
+}
+
+void label(Control& c, int left, int top, int width, const char* text) {
+  place(c, left, top, width, 195);
+  c.Caption.init(text);
+  c.ForeColor.init(kWhite);
+  c.BackStyle.init(0);
+  c.AutoSize.init(true);
+  c.Font.init(toolFont());
+}
+
+void button(Control& c, int left, const char* text) {
+  place(c, left, 1080, 1095, 255);
+  c.Caption.init(text);
+  c.ForeColor.init(kWhite);
+  c.Font.init(toolFont());
+}
+
+// A box shows a setting as on only for a 1; anything else the file may hold
+// (2, -1, words) shows as cleared, and the tool itself only ever writes 0 or 1.
+int boxValue(const std::string& field) { return settingNumber(field) == 1 ? 1 : 0; }
+
+}  // namespace
+
+Forma::Forma(FormaServices services)
+    : Form("Forma"),
+      obraz(add("obraz", Kind::CheckBox)),
+      Label1(add("Label1", Kind::Label)),
+      hudba(add("hudba", Kind::CheckBox)),
+      Label2(add("Label2", Kind::Label)),
+      cancel(add("cancel", Kind::Button)),
+      pouzit(add("pouzit", Kind::Button)),
+      services_(std::move(services)) {
+  Caption = "Tarvo - SETUP";
+  Width = 2730;
+  Height = 1560;
+  Picture = artPicture("setup_pozadi");
+  Icon = artPicture("setup_ikona");
+
+  checkBox(obraz, 240, 360);
+  label(Label1, 480, 390, 1875, "Přes celou obrazovku");
+  checkBox(hudba, 240, 720);
+  label(Label2, 480, 750, 570, "Hudba");
+  button(cancel, 240, "Cancel");
+  button(pouzit, 1440, "Použít");
+
+  defaultButton = &pouzit;
+  cancelButton = &cancel;
+  Load = [this] { Form_Load(); };
+  pouzit.Click = [this] { pouzit_Click(); };
+  cancel.Click = [this] { cancel_Click(); };
+}
+
+void Forma::Form_Load() {
+  const auto fields = readSettingsFields(services_.settingsPath);
+  if (!fields || fields->size() < 2) {
+    // The game plays windowed with music in this case, so show just that;
+    // "Použít" then writes a proper file.
+    std::cerr << "setup: " << services_.settingsPath
+              << (fields ? " holds fewer than two settings" : " is missing or unreadable")
+              << "; showing full screen off and music on\n";
+    obraz.Value = 0;
+    hudba.Value = 1;
+    return;
+  }
+  obraz.Value = boxValue((*fields)[0]);
+  hudba.Value = boxValue((*fields)[1]);
+}
+
+void Forma::pouzit_Click() {
+  const std::string error = writeSettings(services_.settingsPath, obraz.Value, hudba.Value);
+  if (!error.empty()) {
+    // The old file is still whole; the player can fix the folder and try again.
+    std::cerr << "setup: " << error << "\n";
+    if (services_.showError)
+      services_.showError(Caption, "Nastavení se nepodařilo uložit.\n" + error +
+                                       "\nSoubor " + services_.settingsPath + " zůstal beze změny.");
+    return;
+  }
+  unload();
+}
+
+void Forma::cancel_Click() { unload(); }
+
+}  // namespace zk

@@ -1,0 +1,45 @@
+// Zlatoklas III: the settings tool.
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "platform/sdl/form_window.h"
+#include "setup/forma.h"
+
+namespace {
+
+// The tool reads and writes the setup.dat beside itself, wherever it was
+// started from.
+void enterProgramFolder() {
+  if (char* base = SDL_GetBasePath()) {
+    std::error_code ec;
+    std::filesystem::current_path(base, ec);
+    SDL_free(base);
+  }
+}
+
+}  // namespace
+
+int main() {
+  enterProgramFolder();
+  if (!zk::sdl::initVideo("setup")) return 1;
+  try {
+    SDL_Window* parent = nullptr;
+    zk::Forma form(zk::FormaServices{"setup.dat", [&parent](const std::string& title, const std::string& message) {
+                                       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                                                                parent);
+                                     }});
+    zk::sdl::FormWindow window(form);
+    parent = window.window();
+    window.show();
+    if (!form.unloaded()) window.run();
+  } catch (const std::exception& e) {
+    std::cerr << "setup: " << e.what() << "\n";
+    SDL_Quit();
+    return 1;
+  }
+  SDL_Quit();
+  return 0;
+}

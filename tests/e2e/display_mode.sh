@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Full-screen play on a real X server: the display goes to 640 × 480 while the
+# game runs and is back at 1024 × 768 after it, however the game ends (the
+# KONEC button, SIGTERM, SIGINT); windowed play never touches the mode.
+set -u
+source "$(dirname "$0")/lib/lib.sh"
+e2e_setup "$1"
+command -v xrandr >/dev/null || e2e_fail "xrandr is not installed"
+e2e_start_xvfb  # 1024 × 768, -noreset: the server and its modes outlive each game
+
+output=$(xrandr | awk '/ connected/ { print $1; exit }')
+[ -n "$output" ] || e2e_fail "xrandr shows no connected output"
+# Xvfb offers only the size it started with; give it 640 × 480 too (the VESA
+# timing for 640 × 480 at 60 Hz).
+xrandr --newmode 640x480 25.175 640 656 752 800 480 490 492 525 -hsync -vsync &&
+  xrandr --addmode "$output" 640x480 || e2e_fail "cannot add a 640x480 mode to the X server"
+
+screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
+
+# wait_for_size SIZE SECONDS
+wait_for_size() {
+  for _ in $(seq $(($2 * 10))); do
+    [ "$(screen_size)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+[ "$(screen_size)" = 1024x768 ] || e2e_fail "the server starts at $(screen_size), not 1024x768"
+
+# start_game SETTINGS: as e2e_start_game, but with SIGINT handled as when the
+# game is started by hand (a script's background jobs ignore it).
+start_game() {
+  e2e_game_copy "$1"
+  (cd "$E2E_TMP" && exec env --default-signal=INT SDL_AUDIODRIVER=dummy "$E2E_GAME/tarvo" \
+    >"$E2E_TMP/game.out" 2>&1) &
+  GAME_PID=$!
+  WIN_ID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zlatoklas III$' 2>/dev/null | head -n 1)
+  [ -n "$WIN_ID" ] || e2e_fail "the game window did not appear within 20 s"
+}
+
+# end_game HOW: kon (a click on KONEC) or a signal name.
+end_game() {
+  case $1 in
+    kon) e2e_click_end ;;
+    *) kill -"$1" "$GAME_PID" ;;
+  esac
+  e2e_wait_exit 10000 || e2e_fail "the game still runs 10 s after $1"
+  [ "$GAME_STATUS" = 0 ] || e2e_fail "the game ended by $1 with status $GAME_STATUS"
+}
+
+for way_out in kon TERM INT; do
+  start_game 1,0
+  wait_for_size 640x480 10 || e2e_fail "full screen on: the display stayed at $(screen_size)"
+  e2e_game_running || e2e_fail "the game ended by itself"
+  # The window covers the new, smaller screen.
+  eval "$(xdotool getwindowgeometry --shell "$WIN_ID")"
+  [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,640,480" ] || e2e_fail "full screen: the window is ${WIDTH}x$HEIGHT at $X,$Y"
+  WIN_X=0 WIN_Y=0
+  end_game "$way_out"
+  wait_for_size 1024x768 5 || e2e_fail "after $way_out the display is still $(screen_size)"
+  e2e_say "ok: full screen ended by $way_out: 1024x768 -> 640x480 -> 1024x768, exit 0"
+done
+
+# The control: the X server does not put the mode back by itself when a
+# program goes, so a game killed outright leaves the display at 640 × 480.
+start_game 1,0
+wait_for_size 640x480 10 || e2e_fail "full screen on: the display stayed at $(screen_size)"
+kill -KILL "$GAME_PID"
+e2e_wait_exit 5000 2>/dev/null || e2e_fail "the game survived SIGKILL"
+sleep 0.5
+[ "$(screen_size)" = 640x480 ] || e2e_fail "the server put the mode back by itself: the checks above prove nothing"
+xrandr --output "$output" --mode 1024x768
+e2e_say "ok: killed outright, the game leaves 640x480 behind (the restores above are the game's)"
+
+# Windowed play: the mode stays as it was the whole time.
+start_game 0,0
+sleep 1
+[ "$(screen_size)" = 1024x768 ] || e2e_fail "windowed play changed the display to $(screen_size)"
+end_game TERM
+[ "$(screen_size)" = 1024x768 ] || e2e_fail "windowed play left the display at $(screen_size)"
+e2e_say "ok: windowed play leaves the display at 1024x768"

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The settings tool under a real X server, driven with the pointer and the
+# keyboard: it shows what setup.dat holds, "Použít" writes exactly what the
+# boxes show, "Cancel" leaves the file alone, and a missing file is made anew.
+# Works on a copy of the programs, so the build's own setup.dat is never touched.
+set -u
+source "$(dirname "$0")/lib/lib.sh"
+e2e_setup "$1"
+[ -x "$E2E_BUILD/setup" ] || e2e_fail "$E2E_BUILD/setup is not built"
+e2e_start_xvfb
+
+programs="$E2E_TMP/programs"
+mkdir -p "$programs"
+cp "$E2E_BUILD/setup" "$E2E_BUILD/tarvo" "$programs/"
+[ -d "$E2E_BUILD/data" ] && cp -r "$E2E_BUILD/data" "$programs/"
+settings="$programs/setup.dat"
+
+# The window is 182 × 104 pixels, centred; the controls in window pixels.
+OBRAZ="16 24" HUDBA="16 48" CANCEL="52 80" POUZIT="132 80"
+
+# Starts the tool from another folder (it must find setup.dat beside itself)
+# and waits for its window.
+start_tool() {
+  (cd "$E2E_TMP" && exec "$programs/setup" >"$E2E_TMP/setup.out" 2>&1) &
+  GAME_PID=$!
+  WIN_ID=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tarvo - SETUP$' 2>/dev/null | head -n 1)
+  [ -n "$WIN_ID" ] || e2e_fail "the settings window did not appear within 10 s"
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$WIN_ID")"
+  WIN_X=$X WIN_Y=$Y
+  [ "$X,$Y,$WIDTH,$HEIGHT" = "$(((1024 - 182) / 2)),$(((768 - 104) / 2)),182,104" ] ||
+    e2e_fail "the window is ${WIDTH}x$HEIGHT at $X,$Y, not 182x104 in the middle of the screen"
+}
+
+# 1 when the check box at window pixel X Y shows a tick, 0 when its white
+# square is empty, ? otherwise: the mean brightness of the square's inside.
+box_state() {
+  local x=$(($2 + 2)) y=$(($3 + 3))  # inside the 13-pixel square at (+1, +2)
+  convert "$1" -crop "11x11+$((WIN_X + x))+$((WIN_Y + y))" +repage -colorspace Gray -format '%[fx:mean]' info: |
+    awk '{ print ($1 > 0.99) ? 0 : ($1 < 0.95) ? 1 : "?" }'
+}
+
+# expect_boxes OBRAZ_HUDBA NAME: waits (up to 5 s) until the boxes show the
+# ticks expected, e.g. "10" for full screen ticked and music cleared.
+expect_boxes() {
+  local want=$1 got=""
+  for _ in $(seq 50); do
+    e2e_shot "$2"
+    got="$(box_state "$SHOT" $OBRAZ)$(box_state "$SHOT" $HUDBA)"
+    [ "$got" = "$want" ] && break
+    sleep 0.1
+  done
+  [ "$got" = "$want" ] || e2e_fail "$2: the boxes show $got (obraz, hudba), not $want"
+  # The box sits on its navy back (&H00400000&).
+  local x y
+  read -r x y <<<"$OBRAZ"
+  [ "$(e2e_pixels "$SHOT" "$x" "$y" $((x + 1)) $((y + 1)) | cut -d' ' -f3-)" = "0 0 64" ] ||
+    e2e_fail "$2: no navy back behind obraz"
+}
+
+expect_file() {
+  cmp -s "$settings" <(printf "$1") ||
+    e2e_fail "$2: setup.dat holds '$(od -An -c "$settings" | tr -s ' ')' instead of '$1'"
+}
+
+end_by() {
+  e2e_wait_exit 10000 || e2e_fail "setup still runs 10 s after $1"
+  [ "$GAME_STATUS" = 0 ] || e2e_fail "setup ended with status $GAME_STATUS after $1"
+}
+
+# 1. Full screen on, music off: shown as such; ticking music and clicking
+#    "Použít" saves both, as one line.
+printf '1,0\r\n' >"$settings"
+start_tool
+expect_boxes 10 shown
+mkdir -p "$E2E_BUILD/e2e-shots"
+convert "$SHOT" -crop "182x104+$WIN_X+$WIN_Y" +repage "$E2E_BUILD/e2e-shots/setup_tool.png"
+e2e_click $HUDBA
+expect_boxes 11 music_ticked
+expect_file '1,0\r\n' "before Použít"
+e2e_click $POUZIT
+end_by Použít
+expect_file '1,1\r\n' "after Použít"
+e2e_say "ok: 1,0 shows obraz ticked and hudba cleared; ticking hudba and Použít writes 1,1 CR LF, exit 0"
+
+# 2. "Cancel" after changing both boxes leaves the file byte for byte.
+printf '1,0\r\nan old second line\r\n' >"$settings"
+start_tool
+expect_boxes 10 cancel_shown
+e2e_click $OBRAZ
+e2e_click $HUDBA
+expect_boxes 01 cancel_changed
+e2e_click $CANCEL
+end_by Cancel
+expect_file '1,0\r\nan old second line\r\n' "after Cancel"
+e2e_say "ok: Cancel after changes leaves the file as it was, exit 0"
+
+# 3. No settings file: one line on stderr, the game's defaults shown
+#    (windowed, music on), and Enter saves them as a new file.
+rm -f "$settings"
+start_tool
+expect_boxes 01 missing_file
+[ "$(grep -c . "$E2E_TMP/setup.out")" = 1 ] || e2e_fail "expected one line of output, got: $(cat "$E2E_TMP/setup.out")"
+xdotool windowfocus --sync "$WIN_ID" key Return
+end_by Enter
+expect_file '0,1\r\n' "after Enter"
+e2e_say "ok: no setup.dat: shows 0,1 and says so once; Enter creates 0,1 CR LF"

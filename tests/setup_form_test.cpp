@@ -1,0 +1,129 @@
+// The settings tool's window driven as the player drives it: pointer,
+// keyboard, and a folder that will not take the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "setup/forma.h"
+#include "tests/temp_folder.h"
+
+namespace zk {
+namespace {
+
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
+
+class SetupForm : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::string path = folder.file("setup.dat");
+  std::vector<std::string> messages;
+  std::unique_ptr<Forma> form;
+
+  // Loads the window over a file holding these bytes, as the tool starts.
+  void open(const std::string& bytes) {
+    writeBytes(path, bytes);
+    form = std::make_unique<Forma>(
+        FormaServices{path, [this](const std::string&, const std::string& text) { messages.push_back(text); }});
+    form->Load();
+  }
+  void click(Control& c) {
+    const auto r = c.pixelRect();
+    const int x = (r.x0 + r.x1) / 2, y = (r.y0 + r.y1) / 2;
+    form->pointerMove(x, y);
+    form->pointerDown(x, y);
+    form->pointerUp(x, y);
+  }
+};
+
+TEST_F(SetupForm, WindowIsLaidOutAsDesigned) {
+  open("1,0\r\n");
+  EXPECT_EQ(twipsToPixels(form->Width), 182);
+  EXPECT_EQ(twipsToPixels(form->Height), 104);
+  EXPECT_EQ(form->Caption, "Tarvo - SETUP");
+  ASSERT_TRUE(form->Picture);
+  EXPECT_EQ(form->Picture->width, 182);
+  EXPECT_EQ(form->Picture->height, 104);
+  ASSERT_TRUE(form->Icon);
+  EXPECT_EQ(form->Icon->width, 32);
+  // The stacking order, which is also the order Tab walks.
+  std::vector<std::string> names;
+  for (const Control* c : form->controls()) names.push_back(c->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"obraz", "Label1", "hudba", "Label2", "cancel", "pouzit"}));
+  EXPECT_EQ(form->Label1.Caption.get(), "Přes celou obrazovku");
+  EXPECT_EQ(form->pouzit.Caption.get(), "Použít");
+  EXPECT_EQ(form->Label2.Font.get().charset, 238);
+}
+
+TEST_F(SetupForm, PointerTicksBoxesAndPouzitWritesThem) {
+  open("1,0\r\n");
+  click(form->hudba);
+  click(form->obraz);
+  EXPECT_EQ(readBytes(path), "1,0\r\n");  // nothing is written before "Použít"
+  click(form->pouzit);
+  EXPECT_EQ(readBytes(path), "0,1\r\n");
+  EXPECT_TRUE(form->unloaded());
+}
+
+TEST_F(SetupForm, ClickingALabelChangesNothing) {
+  open("1,0\r\n");
+  click(form->Label1);
+  click(form->Label2);
+  EXPECT_EQ(form->obraz.Value.get(), 1);
+  EXPECT_EQ(form->hudba.Value.get(), 0);
+}
+
+TEST_F(SetupForm, CancelEndsWithoutWriting) {
+  open("1,0\r\nkept as it was\r\n");
+  click(form->obraz);
+  click(form->hudba);
+  click(form->cancel);
+  EXPECT_TRUE(form->unloaded());
+  EXPECT_EQ(readBytes(path), "1,0\r\nkept as it was\r\n");
+}
+
+TEST_F(SetupForm, KeyboardTabSpaceEnter) {
+  open("0,0\r\n");
+  form->key(Key::Tab);  // obraz
+  form->key(Key::Space);
+  form->key(Key::Tab);  // hudba
+  form->key(Key::Tab);  // cancel
+  form->key(Key::ShiftTab);  // back to hudba
+  form->key(Key::Space);
+  EXPECT_EQ(form->focused(), &form->hudba);
+  form->key(Key::Enter);
+  EXPECT_EQ(readBytes(path), "1,1\r\n");
+  EXPECT_TRUE(form->unloaded());
+}
+
+TEST_F(SetupForm, EscapeCancels) {
+  open("0,0\r\n");
+  form->key(Key::Tab);
+  form->key(Key::Space);
+  form->key(Key::Escape);
+  EXPECT_TRUE(form->unloaded());
+  EXPECT_EQ(readBytes(path), "0,0\r\n");
+}
+
+TEST_F(SetupForm, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
+  open("0,1\r\n");
+  std::filesystem::create_directory(path + ".tmp");  // the new file has nowhere to go
+  click(form->obraz);
+  click(form->pouzit);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("setup.dat"), std::string::npos) << messages[0];
+  EXPECT_FALSE(form->unloaded());
+  EXPECT_EQ(readBytes(path), "0,1\r\n");
+
+  // Once the way is clear the same click saves.
+  std::filesystem::remove(path + ".tmp");
+  click(form->pouzit);
+  EXPECT_EQ(readBytes(path), "1,1\r\n");
+  EXPECT_TRUE(form->unloaded());
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,159 @@
+// The game's start-up and its ways out, against a desktop that writes down
+// what it is asked, in one log with the sounds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/hra_form.h"
+#include "platform/desktop.h"
+#include "tests/hra_fixture.h"
+#include "tests/temp_folder.h"
+
+namespace zk {
+namespace {
+
+using testing::InFolder;
+using testing::RecordingSound;
+using testing::ScriptedRandom;
+using testing::TempFolder;
+using testing::writeBytes;
+
+class FakeDesktop : public Desktop {
+ public:
+  explicit FakeDesktop(RecordingSound& sound) : sound_(sound) {}
+
+  ScreenMetrics metrics{1024 * 15, 768 * 15, 15, 15};
+  std::function<void()> onLock;  // runs when the key lock goes on
+
+  bool lockKeys(bool on) override {
+    note(on ? "lockKeys on" : "lockKeys off");
+    if (on && onLock) onLock();
+    return true;
+  }
+  void maximize() override { note("maximize"); }
+  ScreenMetrics screen() override {
+    note("screen");
+    return metrics;
+  }
+  void SetResolution(float width, float height) override {
+    note("SetResolution " + std::to_string(int(width)) + "x" + std::to_string(int(height)));
+  }
+  void restoreDisplay() override { note("restoreDisplay"); }
+  void endProgram() override { note("endProgram"); }
+
+  // Everything so far, sounds in their place among the desktop's calls.
+  const std::vector<std::string>& log() {
+    catchUp();
+    return log_;
+  }
+
+ private:
+  void catchUp() {
+    for (; seen_ < sound_.calls.size(); ++seen_) log_.push_back(sound_.calls[seen_]);
+  }
+  void note(const std::string& call) {
+    catchUp();
+    log_.push_back(call);
+  }
+  RecordingSound& sound_;
+  std::size_t seen_ = 0;
+  std::vector<std::string> log_;
+};
+
+using Log = std::vector<std::string>;
+
+// A game window in a folder of its own holding a setup.dat.
+class Startup : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  RecordingSound sound;
+  ScriptedRandom random;
+  FakeDesktop desktop{sound};
+  HraForm form{HraServices{sound, random, [] { return std::string("13.12.2026 10:00:00"); }, &desktop}};
+
+  void activate(const char* settings) {
+    if (settings) writeBytes(folder.file("setup.dat"), settings);
+    InFolder inside(folder.path());
+    form.Activate();
+  }
+};
+
+struct StartCase {
+  const char* name;
+  const char* settings;  // nullptr: no setup.dat
+  ScreenMetrics metrics;
+  Log log;
+  std::string puvrozl;
+  std::string hrat;
+};
+
+const ScreenMetrics k1024{1024 * 15, 768 * 15, 15, 15};
+
+const StartCase kStartCases[] = {
+    {"full_screen_and_music", "1,1\r\n", k1024,
+     {"lockKeys on", "maximize", "screen", "SetResolution 640x480", "music data\\uvod.mp3"}, "1024x768", "ano"},
+    {"full_screen_silent", "1,0\r\n", k1024, {"lockKeys on", "maximize", "screen", "SetResolution 640x480"},
+     "1024x768", ""},
+    // Large fonts: 12 twips to the pixel across, 10 down.
+    {"pixels_counted_per_axis", "1,0\r\n", {800 * 12, 600 * 10, 12, 10},
+     {"lockKeys on", "maximize", "screen", "SetResolution 640x480"}, "800x600", ""},
+    {"windowed_with_music", "0,1\r\n", k1024, {"lockKeys on", "music data\\uvod.mp3"}, "", "ano"},
+    {"windowed_silent", "0,0\r\n", k1024, {"lockKeys on"}, "", ""},
+    {"two_and_minus_one_are_off", "2,-1\r\n", k1024, {"lockKeys on"}, "", ""},
+    {"no_settings_file", nullptr, k1024, {"lockKeys on", "music data\\uvod.mp3"}, "", "ano"},
+    {"short_settings_file", "1", k1024, {"lockKeys on", "music data\\uvod.mp3"}, "", "ano"},
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class StartupSteps : public Startup, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartupSteps, RunInOrder) {
+  const StartCase& c = GetParam();
+  desktop.metrics = c.metrics;
+  activate(c.settings);
+  EXPECT_EQ(desktop.log(), c.log);
+  EXPECT_EQ(form.puvrozl, c.puvrozl);
+  EXPECT_EQ(form.hrat.Caption.get(), c.hrat);
+  EXPECT_EQ(form.WindowState, c.puvrozl.empty() ? Form::State::Normal : Form::State::Maximized);
+  EXPECT_FALSE(form.unloaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StartupSteps, ::testing::ValuesIn(kStartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Startup, SettingsAreReadOnlyOnceTheKeysAreLocked) {
+  // The file changes at the moment the lock goes on: a game that read it
+  // earlier would start windowed.
+  desktop.onLock = [this] { writeBytes(folder.file("setup.dat"), "1,0\r\n"); };
+  activate("0,0\r\n");
+  EXPECT_EQ(form.puvrozl, "1024x768");
+}
+
+TEST_F(Startup, EndPlaysItsSoundThenReleasesKeysThenCloses) {
+  activate("1,0\r\n");
+  const auto r = form.kon.pixelRect();
+  const int x = (r.x0 + r.x1) / 2, y = (r.y0 + r.y1) / 2;
+  form.pointerMove(x, y);
+  form.pointerDown(x, y);
+  form.pointerUp(x, y);
+  EXPECT_TRUE(form.unloaded());
+  EXPECT_EQ(desktop.log(), (Log{"lockKeys on", "maximize", "screen", "SetResolution 640x480",
+                                "wave sync data\\spatne.wav", "lockKeys off", "restoreDisplay", "lockKeys off",
+                                "endProgram"}));
+}
+
+TEST_F(Startup, AnyOtherCloseRestoresTheDisplayAndReleasesTheKeys) {
+  activate("1,0\r\n");
+  form.unload();  // the window closed, or SIGINT/SIGTERM turned into a quit
+  EXPECT_EQ(desktop.log(), (Log{"lockKeys on", "maximize", "screen", "SetResolution 640x480", "restoreDisplay",
+                                "lockKeys off", "endProgram"}));
+  form.unload();  // a second close finds the window gone and does nothing more
+  EXPECT_EQ(desktop.log().size(), 7u);
+}
+
+}  // namespace
+}  // namespace zk

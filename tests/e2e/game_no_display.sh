@@ -11,7 +11,9 @@ cp "$BUILD/tarvo" "$tmp/"
 cp -r "$BUILD/data" "$tmp/data"
 printf '0,0\r\n' >"$tmp/setup.dat"
 
-# A desktop session without X: no DISPLAY, no Wayland socket.
+# A desktop session without X: no DISPLAY, no Wayland socket, but the
+# runtime folder every login session has (without one libwayland prints a
+# complaint of its own while SDL probes for Wayland).
 timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$tmp/runtime" SDL_AUDIODRIVER=dummy \
   "$tmp/tarvo" >"$tmp/out" 2>&1
 status=$?

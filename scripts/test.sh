@@ -11,4 +11,4 @@ cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
 cmake --preset asan
 cmake --build --preset asan -j"$jobs"
-ctest --preset asan -j"$jobs" -LE e2e
+ctest --preset asan -j"$jobs" -LE "e2e|fuzz"

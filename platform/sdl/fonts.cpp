@@ -71,7 +71,7 @@ TTF_Font* FontCache::get(const Font& font) {
   if (font.bold && faceStyle.find("Bold") == std::string::npos) style |= TTF_STYLE_BOLD;
   if (font.italic && faceStyle.find("Italic") == std::string::npos && faceStyle.find("Oblique") == std::string::npos) style |= TTF_STYLE_ITALIC;
   TTF_SetFontStyle(f, style);
-  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
   open_.emplace(key, f);
   return f;
 }

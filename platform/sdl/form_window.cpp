@@ -114,6 +114,7 @@ void FormWindow::paintNow() {
 void FormWindow::show() {
   if (form_.Load) form_.Load();
   SDL_ShowWindow(window_);
+  form_.focusFirst();  // a dialog answers the keyboard from the start
   form_.startTimers();
   paintNow();
   int x = 0, y = 0;

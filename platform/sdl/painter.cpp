@@ -186,7 +186,8 @@ void Painter::paintCheckBox(const Control& c, const Control::Rect& r, bool focus
       SDL_RenderDrawLine(renderer_, x + 5, y + 8 + t, x + 9, y + 4 + t);
     }
   }
-  if (focused) frame(renderer_, 0x00F0D0A0, r.x0, r.y0, r.x1, r.y1);
+  // The keyboard's place: a light ring just outside the box.
+  if (focused) frame(renderer_, 0x00F0D0A0, x - 1, y - 1, x + size + 1, y + size + 1);
 }
 
 void Painter::paintButton(const Control& c, const Control::Rect& r, bool focused) {

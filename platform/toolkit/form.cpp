@@ -95,6 +95,15 @@ std::vector<Control*> Form::focusChain() const {
   return chain;
 }
 
+void Form::focusFirst() {
+  if (focus_) return;
+  auto chain = focusChain();
+  if (!chain.empty()) {
+    focus_ = chain.front();
+    dirty_ = true;
+  }
+}
+
 void Form::key(Key k) {
   switch (k) {
     case Key::Tab:

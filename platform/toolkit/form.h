@@ -65,6 +65,8 @@ class Form {
   // cancel buttons.
   void key(Key k);
   Control* focused() const { return focus_; }
+  // Gives the focus to the first check box or button, if nothing has it.
+  void focusFirst();
   Control* defaultButton = nullptr;
   Control* cancelButton = nullptr;
 

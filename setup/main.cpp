@@ -1,29 +1,15 @@
 // Zlatoklas III: the settings tool.
 #include <SDL.h>
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "platform/sdl/form_window.h"
+#include "platform/sdl/program_folder.h"
 #include "setup/forma.h"
 
-namespace {
-
-// The tool reads and writes the setup.dat beside itself, wherever it was
-// started from.
-void enterProgramFolder() {
-  if (char* base = SDL_GetBasePath()) {
-    std::error_code ec;
-    std::filesystem::current_path(base, ec);
-    SDL_free(base);
-  }
-}
-
-}  // namespace
-
 int main() {
-  enterProgramFolder();
+  zk::sdl::enterProgramFolder();
   if (!zk::sdl::initVideo("setup")) return 1;
   try {
     SDL_Window* parent = nullptr;

@@ -1,0 +1,10 @@
+#pragma once
+// The date and time as the user's locale writes them (short date, long time).
+#include <string>
+
+namespace zk {
+
+// Made anew only when the second changes; the ticker asks 64 times a second.
+std::string localDateTimeText();
+
+}  // namespace zk

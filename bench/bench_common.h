@@ -17,21 +17,6 @@ class SilentSound : public Sound {
   void playMusic(const std::string&) override {}
 };
 
-// The date and time text, made anew only when the second changes, as the game does.
-inline std::string dateTimeText() {
-  static std::time_t last = -1;
-  static std::string text;
-  const std::time_t now = std::time(nullptr);
-  if (now != last) {
-    last = now;
-    char buffer[128];
-    std::tm local{};
-    localtime_r(&now, &local);
-    text = std::strftime(buffer, sizeof buffer, "%x %X", &local) ? buffer : "";
-  }
-  return text;
-}
-
 // The q-quantile (0..1) of the values, nearest rank.
 inline double quantile(std::vector<double> values, double q) {
   if (values.empty()) return 0.0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/bench_common.h"
+#include "game/date_time_text.h"
 #include "game/hra_form.h"
 #include "platform/sdl/painter.h"
 #include "questions/random_source.h"
@@ -26,7 +27,7 @@ int main() {
   using clock = std::chrono::steady_clock;
   zk::bench::SilentSound sound;
   zk::ClockRandom random;
-  zk::HraForm form(zk::HraServices{sound, random, zk::bench::dateTimeText});
+  zk::HraForm form(zk::HraServices{sound, random, zk::localDateTimeText});
   std::int64_t nowUs = 0;
   form.setClock([&] { return nowUs; });
   form.startTimers();

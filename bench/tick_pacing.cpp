@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/bench_common.h"
+#include "game/date_time_text.h"
 #include "game/hra_form.h"
 #include "platform/sdl/form_window.h"
 #include "platform/sdl_sound.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   if (!zk::sdl::initVideo("bench_tick_pacing")) return 1;
   zk::SdlSound sound(std::filesystem::current_path());
   zk::ClockRandom random;
-  zk::HraForm form(zk::HraServices{sound, random, zk::bench::dateTimeText});
+  zk::HraForm form(zk::HraServices{sound, random, zk::localDateTimeText});
   zk::sdl::FormWindow window(form);
 
   std::vector<double> lateMs;

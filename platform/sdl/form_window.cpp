@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/quiet_stderr.h"
 #include "platform/sdl/fonts.h"
@@ -55,9 +57,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
   window_ = SDL_CreateWindow(form.Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
-  painter_ = std::make_unique<Painter>(renderer_);
+  attachRenderer();
   if (form.Icon) {
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(form.Icon->argb.data()),
                                                            form.Icon->width, form.Icon->height, 32,
@@ -69,6 +69,18 @@ FormWindow::FormWindow(Form& form) : form_(form) {
   }
   form.setMeasure([this](const Font& f, const std::string& text) { return painter_->fonts().measure(f, text); });
   form.setClock(steadyMicros);
+}
+
+void FormWindow::attachRenderer() {
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  renderer_ = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+  surfaceWidth_ = surface->w;
+  surfaceHeight_ = surface->h;
+  painter_ = std::make_unique<Painter>(renderer_);
+  form_.markDirty();
 }
 
 FormWindow::~FormWindow() {
@@ -105,8 +117,21 @@ void FormWindow::updateCursor(int x, int y) {
 void FormWindow::paintNow() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  painter_->paint(form_, w, h);
-  SDL_RenderPresent(renderer_);
+  if (w != surfaceWidth_ || h != surfaceHeight_) attachRenderer();
+  if (form_.fullRedraw()) {
+    painter_->paint(form_, w, h);
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    painter_->paint(form_, w, h, form_.dirtyRects());
+    std::vector<SDL_Rect> rects;
+    for (const Control::Rect& r : form_.dirtyRects()) {
+      SDL_Rect clipped{std::max(0, r.x0), std::max(0, r.y0), 0, 0};
+      clipped.w = std::min(w, r.x1) - clipped.x;
+      clipped.h = std::min(h, r.y1) - clipped.y;
+      if (clipped.w > 0 && clipped.h > 0) rects.push_back(clipped);
+    }
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+  }
   form_.clearDirty();
   ++frames_;
 }

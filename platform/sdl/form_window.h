@@ -41,12 +41,17 @@ class FormWindow {
 
  private:
   void handle(const SDL_Event& ev);
+  // Draws straight into the window's own surface, so a change costs only the
+  // rectangles it touched; made anew when the window's size changes.
+  void attachRenderer();
   void updateCursor(int x, int y);
   SDL_Cursor* cursorFor(const PointerShape* shape);
 
   Form& form_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  int surfaceWidth_ = 0;
+  int surfaceHeight_ = 0;
   std::unique_ptr<Painter> painter_;
   std::map<const PointerShape*, SDL_Cursor*> cursors_;
   const PointerShape* currentShape_ = nullptr;

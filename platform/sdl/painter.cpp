@@ -97,23 +97,33 @@ void Painter::setClip(Clip clip) {
 }
 
 void Painter::paint(const Form& form, int windowWidth, int windowHeight) {
+  paint(form, windowWidth, windowHeight, {Control::Rect{0, 0, windowWidth, windowHeight}});
+}
+
+void Painter::paint(const Form& form, int windowWidth, int windowHeight, const std::vector<Control::Rect>& region) {
   ++frame_;
+  for (const Control::Rect& r : region) {
+    Clip area{std::max(0, r.x0), std::max(0, r.y0), std::min(windowWidth, r.x1), std::min(windowHeight, r.y1)};
+    if (area.x0 < area.x1 && area.y0 < area.y1) paintArea(form, area);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  fill(renderer_, form.BackColor, 0, 0, windowWidth, windowHeight);
+  trimTextCache();
+}
+
+void Painter::paintArea(const Form& form, Clip area) {
+  setClip(area);
+  fill(renderer_, form.BackColor, area.x0, area.y0, area.x1, area.y1);
   if (form.Picture) {
     SDL_Rect dst{0, 0, form.Picture->width, form.Picture->height};
     if (SDL_Texture* t = pictureTexture(*form.Picture)) SDL_RenderCopy(renderer_, t, nullptr, &dst);
   }
-  const Clip window{0, 0, windowWidth, windowHeight};
   const auto& stack = form.controls();
   // Images and labels first, bottom of the stack up ...
   for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-    if ((*it)->kind() != Kind::PictureBox) paintControl(**it, window, form);
+    if ((*it)->kind() != Kind::PictureBox) paintControl(**it, area, form);
   // ... then the picture boxes, which lie above them all.
   for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-    if ((*it)->kind() == Kind::PictureBox) paintControl(**it, window, form);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  trimTextCache();
+    if ((*it)->kind() == Kind::PictureBox) paintControl(**it, area, form);
 }
 
 void Painter::paintControl(const Control& c, Clip clip, const Form& form) {

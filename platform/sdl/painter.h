@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/fonts.h"
 #include "platform/toolkit/form.h"
@@ -25,10 +26,13 @@ class Painter {
 
   // Draws the whole form; the caller presents.
   void paint(const Form& form, int windowWidth, int windowHeight);
+  // Draws only what lies in these window rectangles.
+  void paint(const Form& form, int windowWidth, int windowHeight, const std::vector<Control::Rect>& region);
   FontCache& fonts() { return fonts_; }
 
  private:
   struct Clip { int x0, y0, x1, y1; };
+  void paintArea(const Form& form, Clip area);
   void paintControl(const Control& c, Clip clip, const Form& form);
   void paintPicture(const Image& image, const Control::Rect& r, bool stretch, Clip clip);
   void paintLabel(const Control& c, const Control::Rect& r, Clip clip);

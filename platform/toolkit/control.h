@@ -120,6 +120,7 @@ class Control {
   Kind kind_;
   std::vector<Control*> children_;
   std::int64_t nextDue_ = 0;  // timers: deadline in microseconds
+  Rect drawnRect_{0, 0, 0, 0};  // where the window last saw it, to repaint when it moves
 };
 
 template <class T>

@@ -72,8 +72,9 @@ void Form::pointerDown(int x, int y) {
   if (!c) return;
   pressed_ = c;
   if ((c->kind() == Kind::CheckBox || c->kind() == Kind::Button) && focus_ != c) {
+    if (focus_) invalidate(*focus_);
     focus_ = c;
-    dirty_ = true;
+    invalidate(*c);
   }
   fire(c->MouseDown);
 }
@@ -100,7 +101,7 @@ void Form::focusFirst() {
   auto chain = focusChain();
   if (!chain.empty()) {
     focus_ = chain.front();
-    dirty_ = true;
+    invalidate(*focus_);
   }
 }
 
@@ -114,8 +115,9 @@ void Form::key(Key k) {
       std::ptrdiff_t i = it == chain.end() ? -1 : it - chain.begin();
       std::ptrdiff_t n = std::ptrdiff_t(chain.size());
       i = k == Key::Tab ? (i + 1) % n : (i <= 0 ? n - 1 : i - 1);
+      if (focus_) invalidate(*focus_);
       focus_ = chain[std::size_t(i)];
-      dirty_ = true;
+      invalidate(*focus_);
       return;
     }
     case Key::Space:
@@ -203,10 +205,10 @@ void Form::controlChanged(Control& c, Prop which) {
         if (c.Enabled) schedule(c);
         return;
       }
-      if (c.kind() == Kind::CheckBox || c.kind() == Kind::Button) dirty_ = dirty_ || c.shown();
+      if ((c.kind() == Kind::CheckBox || c.kind() == Kind::Button) && c.shown()) invalidate(c);
       return;
     case Prop::Visible:
-      if (!c.parent() || c.parent()->Visible) dirty_ = true;
+      if (!c.parent() || c.parent()->Visible) invalidate(c);
       return;
     case Prop::Picture:
       // An image that does not stretch takes the size of a picture given to it.
@@ -223,7 +225,40 @@ void Form::controlChanged(Control& c, Prop which) {
     default:
       break;
   }
-  if (c.shown()) dirty_ = true;
+  if (c.shown()) invalidate(c);
+}
+
+void Form::invalidateRect(const Control::Rect& r) {
+  if (r.x0 >= r.x1 || r.y0 >= r.y1 || fullRedraw_) return;
+  // Rectangles that touch merge, so a moving control owes one rectangle.
+  Control::Rect merged = r;
+  for (auto it = dirtyRects_.begin(); it != dirtyRects_.end();) {
+    if (it->x0 <= merged.x1 && merged.x0 <= it->x1 && it->y0 <= merged.y1 && merged.y0 <= it->y1) {
+      merged = {std::min(merged.x0, it->x0), std::min(merged.y0, it->y0), std::max(merged.x1, it->x1),
+                std::max(merged.y1, it->y1)};
+      dirtyRects_.erase(it);
+      it = dirtyRects_.begin();
+    } else {
+      ++it;
+    }
+  }
+  dirtyRects_.push_back(merged);
+}
+
+void Form::invalidate(Control& c) {
+  // Both where it was drawn and where it is now; a picture box takes its
+  // children along, which lie inside it.
+  const Control::Rect now = c.pixelRect();
+  invalidateRect(c.drawnRect_);
+  invalidateRect(now);
+  c.drawnRect_ = now;
+  for (Control* child : c.children()) child->drawnRect_ = child->pixelRect();
+}
+
+void Form::clearDirty() {
+  fullRedraw_ = false;
+  dirtyRects_.clear();
+  for (const auto& c : owned_) c->drawnRect_ = c->pixelRect();
 }
 
 }  // namespace zk

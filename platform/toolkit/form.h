@@ -81,10 +81,14 @@ class Form {
   // The earliest deadline of an enabled timer, or -1 when none runs.
   std::int64_t nextDeadline() const;
 
-  // Something visible changed since the last draw.
-  bool dirty() const { return dirty_; }
-  void markDirty() { dirty_ = true; }
-  void clearDirty() { dirty_ = false; }
+  // Something visible changed since the last draw: either the whole window
+  // or only the listed rectangles (window pixels) need painting again.
+  bool dirty() const { return fullRedraw_ || !dirtyRects_.empty(); }
+  bool fullRedraw() const { return fullRedraw_; }
+  const std::vector<Control::Rect>& dirtyRects() const { return dirtyRects_; }
+  void markDirty() { fullRedraw_ = true; }
+  // After a draw: nothing is owed, and every control is where it was drawn.
+  void clearDirty();
 
   // Text measuring for AutoSize labels, in pixels; installed by the backend.
   using Measure = std::function<std::pair<int, int>(const Font&, const std::string&)>;
@@ -109,7 +113,11 @@ class Form {
   Control* focus_ = nullptr;
   std::function<std::int64_t()> clock_;
   Measure measure_;
-  bool dirty_ = true;
+  void invalidate(Control& c);
+  void invalidateRect(const Control::Rect& r);
+
+  std::vector<Control::Rect> dirtyRects_;
+  bool fullRedraw_ = true;
   bool unloaded_ = false;
 };
 

@@ -83,6 +83,29 @@ TEST(Dirty, OnlyRealVisibleChangesAskForADraw) {
   EXPECT_TRUE(f.dirty());
 }
 
+TEST(Dirty, AMoveOwesWhereTheControlWasAndWhereItIsNow) {
+  Form f("f");
+  Control& moving = box(f, "moving", Kind::Image, 0, 0, 150, 150);      // 0..10 px
+  Control& other = box(f, "other", Kind::Label, 3000, 3000, 150, 150);  // 200..210 px
+  f.clearDirty();
+  EXPECT_FALSE(f.fullRedraw());
+
+  moving.Left = 1500;  // now 100..110 px: the old and the new place, apart
+  other.Caption = "x";
+  using R = Control::Rect;
+  auto same = [](const R& a, const R& b) { return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1; };
+  ASSERT_EQ(f.dirtyRects().size(), 3u);
+  EXPECT_TRUE(same(f.dirtyRects()[0], R{0, 0, 10, 10}));
+  EXPECT_TRUE(same(f.dirtyRects()[1], R{100, 0, 110, 10}));
+  EXPECT_TRUE(same(f.dirtyRects()[2], R{200, 200, 210, 210}));
+
+  // A small step overlaps its last place: the two merge into one rectangle.
+  f.clearDirty();
+  moving.Left = 1560;
+  ASSERT_EQ(f.dirtyRects().size(), 1u);
+  EXPECT_TRUE(same(f.dirtyRects()[0], R{100, 0, 114, 10}));
+}
+
 struct Log {
   std::vector<std::string> events;
   void bind(Control& c) {

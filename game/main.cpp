@@ -32,9 +32,7 @@ int main() {
     desktop.lockKeys(false);
   } catch (const std::exception& e) {
     std::cerr << "tarvo: " << e.what() << "\n";
-    SDL_Quit();
-    return 1;
+    zk::sdl::leaveProgram(1);
   }
-  SDL_Quit();
-  return 0;
+  zk::sdl::leaveProgram(0);
 }

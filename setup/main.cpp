@@ -23,9 +23,7 @@ int main() {
     if (!form.unloaded()) window.run();
   } catch (const std::exception& e) {
     std::cerr << "setup: " << e.what() << "\n";
-    SDL_Quit();
-    return 1;
+    zk::sdl::leaveProgram(1);
   }
-  SDL_Quit();
-  return 0;
+  zk::sdl::leaveProgram(0);
 }

@@ -20,6 +20,12 @@ namespace zk::sdl {
 // false when there is no display or no usable font.
 bool initVideo(const char* program);
 
+// Ends the program once its windows are gone and the display mode and keys
+// are back. SDL's own teardown of its X connections is left to the exit: it
+// can report a last wake-up message sent to the closed window as a fatal X
+// error and turn a clean end into a failure.
+[[noreturn]] void leaveProgram(int status);
+
 // Microseconds on a steady clock.
 std::int64_t steadyMicros();
 

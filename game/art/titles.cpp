@@ -62,22 +62,33 @@ void sparkle(cairo_t* cr, double x, double y, double r) {
     cairo_fill(cr);
 }
 
+// The win picture is shown stretched: it grows from its own 185 x 57 pixels
+// to 401 x 273 on screen, and the prize ladder then covers everything right
+// of screen pixel 340 of it. So the plaque is designed in those final screen
+// pixels, squeezed into the picture, and keeps its words left of the ladder;
+// what lies under the ladder is only a trail of sparkles.
 void paintWinnerPlaque(cairo_t* cr) {
-    const double w = 185, h = 57;
-    roundedRectPath(cr, 1.5, 1.5, w - 3, h - 3, 10);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h / 2, 4, w / 2, h / 2, w / 2);
+    constexpr double kShownW = 401, kShownH = 273, kVisibleW = 340;
+    cairo_save(cr);
+    cairo_scale(cr, 185 / kShownW, 57 / kShownH);
+
+    setColour(cr, colour::kNavy);
+    cairo_paint(cr);
+    const double x = 8, y = 10, w = kVisibleW - 16, h = kShownH - 20;
+    roundedRectPath(cr, x, y, w, h, 30);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x + w / 2, y + h / 2, 10, x + w / 2, y + h / 2, w / 1.6);
     addStop(glow, 0, rgb(40, 64, 170));
     addStop(glow, 0.6, rgb(10, 20, 100));
     addStop(glow, 1, rgb(2, 4, 66));
     cairo_set_source(cr, glow);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(glow);
-    setGoldGradient(cr, 1, h - 1);
-    cairo_set_line_width(cr, 2);
+    setGoldGradient(cr, y, y + h);
+    cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
-    roundedRectPath(cr, 4.5, 4.5, w - 9, h - 9, 7);
-    setColour(cr, colour::kGold, 0.45);
-    cairo_set_line_width(cr, 1);
+    roundedRectPath(cr, x + 14, y + 14, w - 28, h - 28, 20);
+    setColour(cr, colour::kGold, 0.5);
+    cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
 
     struct Line {
@@ -86,24 +97,30 @@ void paintWinnerPlaque(cairo_t* cr) {
         double cy;
     };
     const Line lines[] = {
-        {"GRATULUJEME!", {Face::Sans, 17, true, 1.2}, 20},
-        {"VYHRÁL JSI 10 000 000 Kč", {Face::SansNarrow, 14, true, 0.4}, 39},
+        {"GRATULUJEME!", {Face::Sans, 58, true, 2}, 98},
+        {"VYHRÁL JSI", {Face::Sans, 36, true, 1}, 160},
+        {"10 000 000 Kč", {Face::Sans, 44, true, 1}, 214},
     };
     for (const Line& line : lines) {
-        const Font font = fitWidth(cr, line.font, line.text, w - 22);
-        const Origin at = centredOn(cr, font, line.text, w / 2, line.cy);
+        const Font font = fitWidth(cr, line.font, line.text, w - 56);
+        const Origin at = centredOn(cr, font, line.text, x + w / 2, line.cy);
         const Ink ink = measure(cr, font, line.text);
         textPath(cr, font, line.text, at.x, at.baseline);
         setColour(cr, colour::kNavy, 0.9);
-        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_width(cr, 8);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);
         setVerticalGradient(cr, at.baseline + ink.y, at.baseline + ink.y + ink.h,
                             colour::kYellowLight, colour::kGold);
         cairo_fill(cr);
     }
-    sparkle(cr, 14, 14, 5);
-    sparkle(cr, w - 14, 14, 5);
+    sparkle(cr, x + 34, y + 36, 16);
+    sparkle(cr, x + w - 34, y + 36, 16);
+    // A trail of sparkles that the ladder covers once the picture is grown.
+    sparkle(cr, 356, 60, 12);
+    sparkle(cr, 372, 150, 9);
+    sparkle(cr, 386, 228, 7);
+    cairo_restore(cr);
 }
 
 }  // namespace

@@ -165,6 +165,10 @@ void Painter::paintPicture(const Image& image, const Control::Rect& r, bool stre
   setClip(clip);
   // Without stretching the picture keeps its own size and the control crops it.
   SDL_Rect dst = stretch ? SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0} : SDL_Rect{r.x0, r.y0, image.width, image.height};
+  // A picture blown up (the win picture) is smoothed; one squeezed (the poll
+  // bars) keeps whole rows.
+  const bool enlarged = dst.w > image.width || dst.h > image.height;
+  SDL_SetTextureScaleMode(t, enlarged ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_RenderCopy(renderer_, t, nullptr, &dst);
 }
 

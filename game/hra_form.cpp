@@ -17,23 +17,16 @@ Font f6() { return {"Arial", 20.25, true, false, 0}; }
 
 namespace {
 
-void place(Control& c, int left, int top, int width, int height) {
-  c.Left.init(left);
-  c.Top.init(top);
-  c.Width.init(width);
-  c.Height.init(height);
-}
-
 // An image with its picture, as laid out in the window.
 void image(Control& c, int left, int top, int width, int height, const char* art) {
-  place(c, left, top, width, height);
+  c.place(left, top, width, height);
   if (art) c.Picture.init(artPicture(art));
 }
 
 // A transparent label of the game's own look.
 void label(Control& c, int left, int top, int width, int height, Color fore, int alignment, Font font,
            std::string caption = {}) {
-  place(c, left, top, width, height);
+  c.place(left, top, width, height);
   c.ForeColor.init(fore);
   c.BackStyle.init(0);
   c.Alignment.init(alignment);
@@ -43,7 +36,7 @@ void label(Control& c, int left, int top, int width, int height, Color fore, int
 
 // A hidden state label: its caption is a field of the game's state.
 void stateLabel(Control& c, int left, int top, int width, std::string caption, bool visible = false) {
-  place(c, left, top, width, 195);
+  c.place(left, top, width, 195);
   c.Font.init(fonts::f1());
   c.AutoSize.init(true);
   c.Caption.init(std::move(caption));
@@ -163,7 +156,7 @@ HraForm::HraForm(HraServices services)
   label(datcas, 4920, 0, 2040, 195, colour::lightBlue, 1, fonts::f4());
 
   // The prize ladder, waiting above the window for the intro.
-  place(penizebar, 7020, -6000, 2580, 5115);
+  penizebar.place(7020, -6000, 2580, 5115);
   penizebar.Picture.init(artPicture("penizebar"));
   penizebar.BackColor.init(colour::brightBlue);
   penizebar.AutoSize.init(true);
@@ -202,7 +195,7 @@ HraForm::HraForm(HraServices services)
   image(lognap, -1050, 380, 1035, 1635, "lognap");
 
   // The audience panel, hidden above the window.
-  place(nappub, 2880, -1700, 2775, 1455);
+  nappub.place(2880, -1700, 2775, 1455);
   nappub.Picture.init(artPicture("nappub"));
   nappub.AutoSize.init(true);
   nappub.Visible.init(false);

@@ -27,9 +27,9 @@ int main() {
     zk::sdl::FormWindow window(form);
     desktop.attach(window.window());
     window.show();
+    // Closing the window puts the display mode and the keys back; should a
+    // handler fail instead, destroying the window does the same.
     if (!desktop.ended()) window.run();
-    desktop.restoreDisplay();
-    desktop.lockKeys(false);
   } catch (const std::exception& e) {
     std::cerr << "tarvo: " << e.what() << "\n";
     zk::sdl::leaveProgram(1);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev libcairo2-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libcairo2-dev
   lame libgtest-dev fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-xserver-utils x11-apps imagemagick sox
   clang libclang-rt-14-dev

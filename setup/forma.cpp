@@ -15,21 +15,14 @@ constexpr Color kNavy = 0x00400000;
 // Bold 8.25 pt, Central European, for the labels and the buttons alike.
 Font toolFont() { return {"MS Sans Serif", 8.25, true, false, 238}; }
 
-void place(Control& c, int left, int top, int width, int height) {
-  c.Left.init(left);
-  c.Top.init(top);
-  c.Width.init(width);
-  c.Height.init(height);
-}
-
 void checkBox(Control& c, int left, int top) {
-  place(c, left, top, 255, 255);
+  c.place(left, top, 255, 255);
   c.BackColor.init(kNavy);
   c.Value.init(1);  // the window is drawn ticked; Load puts the file's values in
 }
 
 void label(Control& c, int left, int top, int width, const char* text) {
-  place(c, left, top, width, 195);
+  c.place(left, top, width, 195);
   c.Caption.init(text);
   c.ForeColor.init(kWhite);
   c.BackStyle.init(0);
@@ -38,7 +31,7 @@ void label(Control& c, int left, int top, int width, const char* text) {
 }
 
 void button(Control& c, int left, const char* text) {
-  place(c, left, 1080, 1095, 255);
+  c.place(left, 1080, 1095, 255);
   c.Caption.init(text);
   c.ForeColor.init(kWhite);
   c.Font.init(toolFont());

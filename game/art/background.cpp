@@ -67,9 +67,7 @@ void paintStreaks(cairo_t* cr) {
             addStop(p, 0.6, colour::kMidBlue, std::min(1.0, strength * 0.5));
             addStop(p, 1, colour::kMidBlue, 0);
             cairo_rectangle(c, 0, y, length, next(3) == 0 ? 2 : 1);
-            cairo_set_source(c, p);
-            cairo_fill(c);
-            cairo_pattern_destroy(p);
+            fillWith(c, p);
         }
     };
     paintGlow(cr, 4, 1.2, [&](cairo_t* c) { streaks(c, 1.0); });

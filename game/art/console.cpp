@@ -35,9 +35,7 @@ void paintCollar(cairo_t* cr) {
     addStop(metal, 0.35, colour::kGoldLight);
     addStop(metal, 0.6, colour::kGold);
     addStop(metal, 1, colour::kGoldDark);
-    cairo_set_source(cr, metal);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(metal);
+    fillPreserveWith(cr, metal);
     setColour(cr, colour::kGoldDark);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -82,9 +80,7 @@ void paintDial(cairo_t* cr) {
     addStop(face, 0.7, rgb(4, 8, 70));
     addStop(face, 1.0, rgb(1, 2, 44));
     cairo_arc(cr, kDialX, kDialY, kRimInner, 0, 2 * M_PI);
-    cairo_set_source(cr, face);
-    cairo_fill(cr);
-    cairo_pattern_destroy(face);
+    fillWith(cr, face);
     paintTicks(cr);
     // A glassy reflection over the upper part of the face.
     cairo_save(cr);
@@ -94,9 +90,7 @@ void paintDial(cairo_t* cr) {
     cairo_pattern_t* sheen = cairo_pattern_create_linear(0, kDialY - 38, 0, kDialY - 10);
     addStop(sheen, 0, colour::kWhite, 0.16);
     addStop(sheen, 1, colour::kWhite, 0.0);
-    cairo_set_source(cr, sheen);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sheen);
+    fillWith(cr, sheen);
     cairo_restore(cr);
 }
 
@@ -113,9 +107,7 @@ void paintQuestionBar(cairo_t* cr) {
     addStop(body, 0.75, rgb(4, 10, 78));
     addStop(body, 1.0, rgb(24, 44, 140));
     barPath(cr);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    fillWith(cr, body);
     // Sheen along the top, strongest where the question is read.
     cairo_save(cr);
     barPath(cr);
@@ -125,9 +117,7 @@ void paintQuestionBar(cairo_t* cr) {
     addStop(sheen, 0.4, colour::kWhite, 0.16);
     addStop(sheen, 1.0, colour::kWhite, 0.0);
     cairo_rectangle(cr, kBarX, kBarY + 1, kBarW, 6);
-    cairo_set_source(cr, sheen);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sheen);
+    fillWith(cr, sheen);
     cairo_restore(cr);
     barPath(cr);
     setColour(cr, colour::kLightBlue);

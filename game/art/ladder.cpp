@@ -27,9 +27,7 @@ void paintField(cairo_t* cr) {
     addStop(edge, 0.15, colour::kBrightBlue, 0.35);
     addStop(edge, 1, colour::kBrightBlue, 0);
     cairo_rectangle(cr, 0, 0, 10, kHeight);
-    cairo_set_source(cr, edge);
-    cairo_fill(cr);
-    cairo_pattern_destroy(edge);
+    fillWith(cr, edge);
 }
 
 void paintHead(cairo_t* cr) {
@@ -38,9 +36,7 @@ void paintHead(cairo_t* cr) {
     addStop(glass, 0, rgb(70, 110, 210));
     addStop(glass, 0.45, rgb(20, 36, 130));
     addStop(glass, 1, rgb(6, 10, 76));
-    cairo_set_source(cr, glass);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(glass);
+    fillPreserveWith(cr, glass);
     setGoldGradient(cr, 4, 103);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -74,9 +70,7 @@ void paintHead(cairo_t* cr) {
     addStop(line, 0.5, colour::kGoldLight, 1);
     addStop(line, 1, colour::kGold, 0);
     cairo_rectangle(cr, 14, 84, kWidth - 28, 1);
-    cairo_set_source(cr, line);
-    cairo_fill(cr);
-    cairo_pattern_destroy(line);
+    fillWith(cr, line);
     cairo_move_to(cr, kWidth / 2.0, 80);
     cairo_line_to(cr, kWidth / 2.0 + 5, 84.5);
     cairo_line_to(cr, kWidth / 2.0, 89);
@@ -111,9 +105,7 @@ void paintRungMarks(cairo_t* cr) {
         cairo_pattern_t* p = cairo_pattern_create_linear(stalkX - 8, y - 5, stalkX + 8, y + 5);
         addStop(p, 0, safe ? colour::kYellowLight : colour::kGold);
         addStop(p, 1, safe ? colour::kGold : colour::kGoldDark);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        fillWith(cr, p);
 
         const std::string number = std::to_string(rung);
         const Ink ink = measure(cr, numberFont, number);
@@ -150,9 +142,7 @@ void paintFootBox(cairo_t* cr) {
     addStop(shade, 0, colour::kMidBlue);
     addStop(shade, 0.5, colour::kDeepBlue);
     addStop(shade, 1, rgb(10, 14, 90));
-    cairo_set_source(cr, shade);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
+    fillPreserveWith(cr, shade);
     setGoldGradient(cr, top, kHeight);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -163,9 +153,7 @@ void paintFootBox(cairo_t* cr) {
     cairo_pattern_t* sheen = cairo_pattern_create_linear(0, top + 1, 0, top + 12);
     addStop(sheen, 0, colour::kWhite, 0.3);
     addStop(sheen, 1, colour::kWhite, 0);
-    cairo_set_source(cr, sheen);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sheen);
+    fillWith(cr, sheen);
     cairo_restore(cr);
 }
 

@@ -31,17 +31,13 @@ void paintOval(cairo_t* cr, double top, bool lit) {
         addStop(fill, 1, rgb(4, 8, 70));
     }
     ellipsePath(cr, kCx, cy, kRx, kRy);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    fillWith(cr, fill);
     // Sheen across the top half of the glass.
     ellipsePath(cr, kCx, cy - 5.5, kRx - 7, kRy - 6.5);
     cairo_pattern_t* sheen = cairo_pattern_create_linear(0, cy - 12, 0, cy);
     addStop(sheen, 0, colour::kWhite, lit ? 0.45 : 0.22);
     addStop(sheen, 1, colour::kWhite, 0);
-    cairo_set_source(cr, sheen);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sheen);
+    fillWith(cr, sheen);
     ellipsePath(cr, kCx, cy, kRx - 0.6, kRy - 0.6);
     cairo_set_line_width(cr, 1.2);
     setColour(cr, lit ? colour::kWhite : colour::kLightBlue);

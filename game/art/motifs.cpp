@@ -46,9 +46,7 @@ void paintWheatEar(cairo_t* cr, double baseX, double baseY, double length, doubl
             addStop(p, 0, colour::kGoldLight);
             addStop(p, 0.5, light);
             addStop(p, 1, dark);
-            cairo_set_source(cr, p);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(p);
+            fillPreserveWith(cr, p);
             setColour(cr, colour::kGoldDark, 0.8);
             cairo_set_line_width(cr, std::max(0.4, length * 0.008));
             cairo_stroke(cr);
@@ -76,9 +74,7 @@ void paintSphere(cairo_t* cr, double cx, double cy, double r, double rim) {
     addStop(body, 0.75, colour::kDeepBlue);
     addStop(body, 1.0, rgb(10, 14, 90));
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    fillWith(cr, body);
     // A thin crescent of reflected light along the lower edge.
     cairo_save(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);

@@ -34,6 +34,11 @@ inline constexpr Rgb kInk = rgb(4, 8, 40);  // outlines on pointers and icons
 }  // namespace colour
 
 void setColour(cairo_t* cr, Rgb c, double alpha = 1.0);
+
+// Fills the current path with a pattern and lets the pattern go; the
+// Preserve form keeps the path for an outline drawn after.
+void fillWith(cairo_t* cr, cairo_pattern_t* pattern);
+void fillPreserveWith(cairo_t* cr, cairo_pattern_t* pattern);
 void addStop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0);
 
 // Fills the whole target with one colour, replacing what was there.

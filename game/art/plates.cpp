@@ -39,9 +39,7 @@ void paintBody(cairo_t* cr, int x, int y, bool lit) {
         addStop(fill, 1.0, rgb(26, 44, 132));
     }
     platePath(cr, x + 1, top, kPlateWidth - 2, bottom - top, kPoint);
-    cairo_set_source(cr, fill);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fill);
+    fillWith(cr, fill);
 
     cairo_save(cr);
     platePath(cr, x + 1, top, kPlateWidth - 2, bottom - top, kPoint);
@@ -53,9 +51,7 @@ void paintBody(cairo_t* cr, int x, int y, bool lit) {
     addStop(sheen, 0.5, colour::kWhite, lit ? 0.16 : 0.10);
     addStop(sheen, 1.0, colour::kWhite, 0.0);
     cairo_rectangle(cr, x, top, kPlateWidth, (bottom - top) * 0.45);
-    cairo_set_source(cr, sheen);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sheen);
+    fillWith(cr, sheen);
     cairo_restore(cr);
 }
 

@@ -20,9 +20,7 @@ void paintArrow(cairo_t* cr) {
     addStop(fill, 0, colour::kPaleBlue);
     addStop(fill, 0.4, colour::kBrightBlue);
     addStop(fill, 1, colour::kDeepBlue);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
+    fillPreserveWith(cr, fill);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 1);
     setColour(cr, colour::kInk);

@@ -59,9 +59,7 @@ void paintSetupIcon(cairo_t* cr) {
     addStop(disc, 0, colour::kPaleBlue);
     addStop(disc, 0.35, colour::kBrightBlue);
     addStop(disc, 1, colour::kDeepBlue);
-    cairo_set_source(cr, disc);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(disc);
+    fillPreserveWith(cr, disc);
     setColour(cr, colour::kInk);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -89,9 +87,7 @@ void paintSetupIcon(cairo_t* cr) {
     addStop(steel, 0, rgb(245, 247, 252));
     addStop(steel, 0.5, rgb(180, 186, 200));
     addStop(steel, 1, rgb(110, 116, 132));
-    cairo_set_source(cr, steel);
-    cairo_fill(cr);
-    cairo_pattern_destroy(steel);
+    fillWith(cr, steel);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     for (int side : {-1, 1}) cairo_rectangle(cr, side * 11 - 1.6 + side * 2.2, -1.7, 3.4 + 2, 3.4);
     cairo_fill(cr);

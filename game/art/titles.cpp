@@ -27,9 +27,7 @@ void paintTitleLine(cairo_t* cr) {
     addStop(thread, 0, colour::kGold, 0.9);
     addStop(thread, 1, colour::kGold, 0);
     cairo_rectangle(cr, from, baseline - 5, 258 - from, 1);
-    cairo_set_source(cr, thread);
-    cairo_fill(cr);
-    cairo_pattern_destroy(thread);
+    fillWith(cr, thread);
 }
 
 void paintCredit(cairo_t* cr) {
@@ -80,9 +78,7 @@ void paintWinnerPlaque(cairo_t* cr) {
     addStop(glow, 0, rgb(40, 64, 170));
     addStop(glow, 0.6, rgb(10, 20, 100));
     addStop(glow, 1, rgb(2, 4, 66));
-    cairo_set_source(cr, glow);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(glow);
+    fillPreserveWith(cr, glow);
     setGoldGradient(cr, y, y + h);
     cairo_set_line_width(cr, 7);
     cairo_stroke(cr);

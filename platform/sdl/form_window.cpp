@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,20 +20,6 @@ std::int64_t steadyMicros() {
   using namespace std::chrono;
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
-
-namespace {
-
-XErrorHandler previousXErrorHandler = nullptr;
-
-// Xlib's own handler ends the program on any protocol error. While a window
-// closes, SDL can still address it once (a wake-up message to a window the
-// server has just destroyed); that must not turn a clean exit into a failure.
-int tolerateClosedWindows(Display* display, XErrorEvent* error) {
-  if (error->error_code == BadWindow) return 0;
-  return previousXErrorHandler ? previousXErrorHandler(display, error) : 0;
-}
-
-}  // namespace
 
 void leaveProgram(int status) {
   std::fflush(nullptr);
@@ -65,7 +50,6 @@ bool initVideo(const char* program) {
     SDL_Quit();
     return false;
   }
-  if (driver == "x11") previousXErrorHandler = XSetErrorHandler(tolerateClosedWindows);
   if (TTF_Init() != 0 || !fontFileFor(Font{})) {
     std::cerr << program << ": no usable font (install fonts-liberation or fonts-dejavu-core)\n";
     SDL_Quit();

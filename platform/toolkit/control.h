@@ -101,6 +101,15 @@ class Control {
   std::function<void()> MouseMove;
   std::function<void()> Timer;
 
+  // Lays the control out where the window's design puts it, before the
+  // window shows (no change is reported).
+  void place(int left, int top, int width, int height) {
+    Left.init(left);
+    Top.init(top);
+    Width.init(width);
+    Height.init(height);
+  }
+
   // Visible on screen: itself and its picture box.
   bool shown() const { return Visible && (!parent_ || parent_->Visible); }
   // Takes pointer input: visible and enabled, itself and its picture box.

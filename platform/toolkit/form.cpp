@@ -157,12 +157,11 @@ void Form::startTimers() {
 
 void Form::runTimers() {
   const std::int64_t t = now();
-  std::vector<Control*> fired;
+  // A timer that fired has its next deadline after t, so each fires at most once.
   for (;;) {
     Control* due = nullptr;
     for (const auto& c : owned_) {
       if (c->kind() != Kind::Timer || !c->Enabled || c->Interval <= 0 || c->nextDue_ > t) continue;
-      if (std::find(fired.begin(), fired.end(), c.get()) != fired.end()) continue;
       if (!due || c->nextDue_ < due->nextDue_) due = c.get();
     }
     if (!due || unloaded_) return;
@@ -170,7 +169,6 @@ void Form::runTimers() {
     // first one after now, however many periods were missed.
     const std::int64_t period = periodOf(*due);
     due->nextDue_ += period * ((t - due->nextDue_) / period + 1);
-    fired.push_back(due);
     fire(due->Timer);
   }
 }

@@ -269,8 +269,8 @@ TEST_F(Render, UnstretchedBarShowsItsTopAtFullScaleStretchedBarIsSqueezedWhole) 
 
   const Control::Rect a = form.sloupa.pixelRect();
   ASSERT_EQ(a.x1 - a.x0, bar.width);
-  const int rows = a.y1 - a.y0;  // 700 twips: 46 of the picture's 67 rows
-  ASSERT_EQ(rows, 46);
+  const int rows = a.y1 - a.y0;  // 700 twips: 47 of the picture's 67 rows
+  ASSERT_EQ(rows, 47);
   for (int j = 0; j < rows; ++j) EXPECT_TRUE(rowMatches(a.x0, a.y0 + j, j)) << "sloupa row " << j;
   // The rows sloupa leaves out differ from the ones it shows last, so a
   // squeezed bar cannot pass for a cropped one.

@@ -26,11 +26,32 @@ Control& box(Form& f, const std::string& name, Kind kind, int left, int top, int
   return c;
 }
 
-TEST(Twips, FloorDivisionIncludingNegativePositions) {
+TEST(Twips, EveryTenTwipStepFromTheGridMovesOnePixelAndGridSizesStayExact) {
+  // The pointer feedback moves a control by 10 twips and back: the player
+  // must see that as one pixel wherever the control stands, above or left of
+  // the window included.
+  Form f("f");
+  Control& c = box(f, "c", Kind::Image, 0, 0, 1530, 315);
+  for (int k = -700; k <= 700; ++k) {
+    c.Left = 15 * k;
+    c.Top = 15 * k;
+    const Control::Rect rest = c.pixelRect();
+    ASSERT_EQ(rest.x0, k) << "a position on the grid is that pixel";
+    for (int step : {10, -10}) {
+      c.Left = 15 * k + step;
+      c.Top = 15 * k + step;
+      const Control::Rect moved = c.pixelRect();
+      ASSERT_EQ(moved.x0 - rest.x0, step / 10) << "left " << 15 * k << " moved by " << step;
+      ASSERT_EQ(moved.y0 - rest.y0, step / 10) << "top " << 15 * k << " moved by " << step;
+      ASSERT_EQ(moved.x1 - moved.x0, 102) << "a width of 1530 twips is 102 pixels wherever it stands";
+      ASSERT_EQ(moved.y1 - moved.y0, 21);
+    }
+  }
+  // Off the grid: the nearest pixel, the same on both sides of zero.
   struct Case { int twips, pixels; };
-  for (Case c : {Case{0, 0}, Case{14, 0}, Case{15, 1}, Case{5930, 395}, Case{-1, -1}, Case{-15, -1}, Case{-16, -2},
-                 Case{-6000, -400}, Case{-35, -3}}) {
-    EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.twips;
+  for (Case k : {Case{7, 0}, Case{8, 1}, Case{-7, 0}, Case{-8, -1}, Case{5930, 395}, Case{5940, 396},
+                 Case{-35, -2}, Case{-6000, -400}}) {
+    EXPECT_EQ(twipsToPixels(k.twips), k.pixels) << k.twips;
   }
 }
 
@@ -58,7 +79,7 @@ TEST(Pictures, ImageTakesPictureSizeUnlessStretchedAndEmptyPictureKeepsSize) {
   plain.Picture = stretched.Picture.get();
   plain.Height = 700;
   EXPECT_EQ(plain.Picture.get()->height, 67);
-  EXPECT_EQ(plain.pixelRect().y1, 46);
+  EXPECT_EQ(plain.pixelRect().y1, 47);  // 700 twips: 46 2/3 pixels
 }
 
 TEST(Dirty, OnlyRealVisibleChangesAskForADraw) {

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kOvalW = 69, kOvalH = 29;
 constexpr int kOvalPitch = 40;  // rows between the tops of the stacked ovals
-// The oval keeps off the last column and row of its cell: the game shows the
-// lit oval one pixel up and left of the dark one and it must cover it whole.
+// The oval keeps off the last column and row of its cell, so a lit oval shown
+// a pixel off its dark one by any rounding still covers it whole.
 constexpr double kCx = 34, kCy = 14, kRx = 33, kRy = 13;
 
 enum class Lifeline { FiftyFifty, Phone, Audience };

@@ -12,8 +12,8 @@ struct Placement {
 // Where the game lays the pictures over its background in the opening
 // position, with answer A and the fifty-fifty lifeline lit.
 constexpr Placement kPlacements[] = {
-    {"pozadi", 0, 0},   {"penizebar", 468, 0}, {"log", 517, 407}, {"log2", -3, 1},
-    {"lognap", 3, 25},  {"oa", 166, 395},      {"o50", 2, 24},    {"onh", 8, 464},
+    {"pozadi", 0, 0},   {"penizebar", 468, 0}, {"log", 517, 407}, {"log2", -2, 1},
+    {"lognap", 3, 25},  {"oa", 166, 395},      {"o50", 3, 25},    {"onh", 8, 464},
     {"okon", 112, 464}, {"vizit", 304, 464},
 };
 

@@ -19,7 +19,7 @@ inline constexpr PlateSpot kPlateSpots[] = {
     {"A:", "oa", 166, 395},
     {"B:", "ob", 362, 396},
     {"C:", "oc", 203, 424},
-    {"D:", "od", 324, 424},
+    {"D:", "od", 325, 424},
 };
 
 // Paints one plate with its top-left corner at (x, y). Everything stays inside

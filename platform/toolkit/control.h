@@ -18,9 +18,12 @@ using Color = std::uint32_t;  // &H00BBGGRR&: red in the low byte
 
 constexpr int kTwipsPerPixel = 15;
 
-// Floor division, so that -1 twip lies in pixel -1, not pixel 0.
+// The nearest pixel, halves away from zero and the same on both sides of
+// zero: the pointer feedback moves controls by 10 twips, two thirds of a
+// pixel, and each such step from the 15-twip grid must show as one pixel.
 constexpr int twipsToPixels(int twips) {
-  return twips >= 0 ? twips / kTwipsPerPixel : -((-twips + kTwipsPerPixel - 1) / kTwipsPerPixel);
+  const int away = (2 * (twips < 0 ? -twips : twips) + kTwipsPerPixel) / (2 * kTwipsPerPixel);
+  return twips < 0 ? -away : away;
 }
 
 struct Font {
@@ -114,7 +117,7 @@ class Control {
   bool shown() const { return Visible && (!parent_ || parent_->Visible); }
   // Takes pointer input: visible and enabled, itself and its picture box.
   bool live() const { return shown() && Enabled && (!parent_ || parent_->Enabled); }
-  // Rectangle in window pixels (floor of twips, picture-box offset included).
+  // Rectangle in window pixels (nearest pixel of each edge, picture-box offset included).
   struct Rect { int x0, y0, x1, y1; bool contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; } };
   Rect pixelRect() const;
 

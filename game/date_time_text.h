@@ -1,10 +1,14 @@
 #pragma once
 // The date and time as the user's locale writes them (short date, long time).
+#include <cstdint>
 #include <string>
 
 namespace zk {
 
 // Made anew only when the second changes; the ticker asks 64 times a second.
 std::string localDateTimeText();
+
+// Microseconds until the wall clock's next whole second, when the text may change.
+std::int64_t microsToNextSecond();
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 #include "game/captions.h"
 #include "game/hra_form.h"
 #include "game/hudba.h"
+#include "platform/toolkit/art_pack.h"
 
 namespace zk {
 
@@ -41,6 +42,7 @@ void HraForm::otne() {
   otazef.Caption = "1";
   for (Control* image : {&a, &b, &c, &d}) image->Enabled = false;
   for (Control* lifeline : {&napo50, &napotel, &napopub}) lifeline->Enabled = false;
+  showRightAnswer();
   // A lost game is over: the clock stops with it instead of running out later
   // and sounding the loss a second time.
   castimer.Enabled = false;
@@ -56,6 +58,24 @@ void HraForm::castimer_Timer() {
     otazef.Caption = "1";
     for (Control* image : {&a, &b, &c, &d}) image->Enabled = false;
     castimer.Enabled = false;
+    showRightAnswer();
+  }
+}
+
+void HraForm::showRightAnswer() {
+  // The plates' own places in the background picture, in whole pixels, so
+  // the right answer's plate covers its dark one exactly.
+  struct Plate { const Control& mark; int left, top; const char* art; };
+  const Plate plates[] = {{aa, 166 * 15, 395 * 15, "spravna_a"},
+                          {bb, 362 * 15, 396 * 15, "spravna_b"},
+                          {cc, 203 * 15, 424 * 15, "spravna_c"},
+                          {dd, 325 * 15, 424 * 15, "spravna_d"}};
+  for (const Plate& plate : plates) {
+    if (plate.mark.Tag.get() != "ano") continue;
+    spravna.Picture = artPicture(plate.art);
+    spravna.Left = plate.left;
+    spravna.Top = plate.top;
+    spravna.Visible = true;
   }
 }
 

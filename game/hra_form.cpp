@@ -1,5 +1,7 @@
 #include "game/hra_form.h"
 
+#include <algorithm>
+
 #include "game/art/hotspots.h"
 #include "game/hudba.h"
 #include "platform/toolkit/art_pack.h"
@@ -94,6 +96,7 @@ HraForm::HraForm(HraServices services)
       oc(add("oc", Kind::Image)),
       ob(add("ob", Kind::Image)),
       oa(add("oa", Kind::Image)),
+      spravna(add("spravna", Kind::Image)),
       d(add("d", Kind::Image)),
       c(add("c", Kind::Image)),
       b(add("b", Kind::Image)),
@@ -228,6 +231,11 @@ HraForm::HraForm(HraServices services)
   vyhra.Visible.init(false);
   image(vizit, 4560, 6960, 2745, 180, "vizit");
   ovld.Interval.init(1);
+  // Shown after a loss over the right answer's plate; it never takes input,
+  // so the pointer finds the answer image beneath as before.
+  image(spravna, 0, 0, 1530, 315, nullptr);
+  spravna.Visible.init(false);
+  spravna.Enabled.init(false);
 
   // The picture sources.
   source(oa, 1200, 840, 1530, 315, "oa");
@@ -273,10 +281,30 @@ void HraForm::bindHandlers() {
   d.Click = [this] { answer(dd); };
   castimer.Timer = [this] { castimer_Timer(); };
   ovld.Timer = [this] { ovld_Timer(); };
+  // At rest the only thing a tick could change is the date and time, so the
+  // ticker sleeps until that text next turns over; the skipped ticks would
+  // have found nothing to do.
+  if (services_.untilDateTimeChanges)
+    ovld.RestsUntil = [this]() -> std::int64_t {
+      if (ovldAnimating()) return 0;
+      if (services_.dateTimeText && datcas.Caption.get() != services_.dateTimeText()) return 0;
+      return now() + std::max<std::int64_t>(1, services_.untilDateTimeChanges());
+    };
   napo50.Click = [this] { napo50_Click(); };
   napopub.Click = [this] { napopub_Click(); };
   napotel.Click = [this] { napotel_Click(); };
   kon.Click = [this] { kon_Click(); };
+  // The keyboard plays as the pointer does: the answers, the lifelines in
+  // their order on screen, New game and End.
+  setShortcut('a', a);
+  setShortcut('b', b);
+  setShortcut('c', c);
+  setShortcut('d', d);
+  setShortcut('1', napo50);
+  setShortcut('2', napotel);
+  setShortcut('3', napopub);
+  setShortcut('n', nvhrpic);
+  setShortcut(kEscapeKey, kon);
   Activate = [this] { Form_Activate(); };
   Unload = [this] { Form_Unload(); };
 }

@@ -4,6 +4,7 @@
 // variables of its own: captions, tags, positions and Enabled flags are the
 // game's whole state.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,10 @@ struct HraServices {
   // The current date and time as the user's locale writes them.
   std::function<std::string()> dateTimeText;
   Desktop* desktop = nullptr;  // display mode, key lock, settings; none in most tests
+  // Microseconds until the date and time text may next change. Given, the
+  // ticker rests while nothing moves and the program sleeps until then;
+  // without it the ticker works on every period.
+  std::function<std::int64_t()> untilDateTimeChanges = nullptr;
 };
 
 class HraForm : public Form {
@@ -93,6 +98,8 @@ class HraForm : public Form {
   Control& oc;
   Control& ob;
   Control& oa;
+  // The right answer's plate, lit in its own colours after a loss.
+  Control& spravna;
   Control& d;
   Control& c;
   Control& b;
@@ -127,9 +134,12 @@ class HraForm : public Form {
   void answer(Control& label);
   void otne();
   void otvyhra();
+  void showRightAnswer();
   void castimer_Timer();
   // The ticker.
   void ovld_Timer();
+  // Some branch of the ticker has work to do: something slides, shrinks or grows.
+  bool ovldAnimating() const;
   // Lifelines.
   void napo50_Click();
   void napopub_Click();

@@ -23,7 +23,7 @@ int main() {
     zk::SdlSound sound(std::filesystem::current_path());
     zk::ClockRandom random;
     zk::sdl::SdlDesktop desktop;
-    zk::HraForm form(zk::HraServices{sound, random, zk::localDateTimeText, &desktop});
+    zk::HraForm form(zk::HraServices{sound, random, zk::localDateTimeText, &desktop, zk::microsToNextSecond});
     zk::sdl::FormWindow window(form);
     desktop.attach(window.window());
     window.show();

@@ -15,6 +15,13 @@ namespace {
 constexpr int kClosedBubbleWidth = 5;
 }  // namespace
 
+bool HraForm::ovldAnimating() const {
+  const std::string& phone = telefon.Tag.get();
+  return ko.Caption.get() == "ano" || ko2.Caption.get() == "ano" || ko3.Caption.get() == "ano" ||
+         ko4.Caption.get() == "ano" || otazef.Caption.get() == "1" || napub.Caption.get() == "1" ||
+         napub.Caption.get() == "3" || phone == "zvet" || phone == "zmen" || vyhra2.Caption.get() == "1";
+}
+
 void HraForm::ovld_Timer() {
   // The emblem slides in from the bottom right corner.
   if (ko.Caption.get() == "ano") {

@@ -1,6 +1,8 @@
 // The toolkit: geometry in twips, pictures, stacking, pointer routing and timers.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -244,6 +246,50 @@ TEST(Timers, MissedPeriodsCollapseIntoOneEventOnTheSameGrid) {
   clock.us = 4'200'000;
   t.Enabled = true;  // a timer switched on starts a fresh period
   EXPECT_EQ(f.nextDeadline(), 5'200'000);
+}
+
+// A resting fast timer: its ticks are skipped while it rests, the loop is
+// told to sleep to the first period at or after the rest's end, and when
+// something wakes it early its ticks resume on the grid they always had.
+TEST(Timers, RestingTimerSkipsTicksKeepsItsGridAndWakesAtTheRestsEnd) {
+  Form f("f");
+  FakeClock clock;
+  f.setClock([&] { return clock.us; });
+  Control& fast = f.add("fast", Kind::Timer);
+  fast.Interval = 1;
+  std::vector<std::int64_t> fired;
+  fast.Timer = [&] { fired.push_back(clock.us); };
+  std::int64_t restEnd = 0;  // 0: busy
+  fast.RestsUntil = [&] { return restEnd; };
+  f.startTimers();
+  const std::int64_t p = kMinTimerPeriodUs;
+
+  restEnd = 1'000'000;  // at rest until the next whole second
+  EXPECT_EQ(f.nextDeadline(), 64 * p);  // the grid point at 1 s exactly
+  restEnd = 1'000'001;
+  EXPECT_EQ(f.nextDeadline(), 65 * p);  // the first one after it
+  // Woken by input at 0.3 s: no tick runs, and the deadline moves on along the grid.
+  clock.us = 300'000;
+  f.runTimers();
+  EXPECT_TRUE(fired.empty());
+  // Something starts moving: the next tick is the next grid point, within one period.
+  restEnd = 0;
+  EXPECT_EQ(f.nextDeadline(), 20 * p);
+  clock.us = f.nextDeadline();
+  f.runTimers();
+  EXPECT_EQ(fired, (std::vector<std::int64_t>{20 * p}));
+  // A rest already over counts as busy.
+  restEnd = 1;
+  clock.us = f.nextDeadline();
+  f.runTimers();
+  EXPECT_EQ(fired.size(), 2u);
+  // At rest for good: no deadline at all, so the loop waits for input only.
+  restEnd = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(f.nextDeadline(), -1);
+  // A slower timer beside it still wakes the loop.
+  Control& slow = f.add("slow", Kind::Timer);
+  slow.Interval = 1000;
+  EXPECT_EQ(f.nextDeadline(), clock.us + 1'000'000);
 }
 
 TEST(Keyboard, TabMovesFocusSpaceTogglesEnterAndEscapePressDialogButtons) {

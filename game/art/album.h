@@ -51,7 +51,7 @@ private:
 
 // Each group of pictures is drawn by its own file.
 void drawBackground(Album& album);    // pozadi
-void drawAnswerPlates(Album& album);  // oa, ob, oc, od
+void drawAnswerPlates(Album& album);  // oa, ob, oc, od and the right answers' spravna_a .. spravna_d
 void drawLadder(Album& album);        // penizebar
 void drawPoll(Album& album);          // nappub, sloup
 void drawLifelines(Album& album);     // lognap, o50, otel, opub

@@ -103,7 +103,7 @@ void paintPlates(cairo_t* cr) {
         cairo_rectangle(cr, spot.x, spot.y, kPlateWidth, kPlateHeight);
         setColour(cr, colour::kNavy);
         cairo_fill(cr);
-        paintAnswerPlate(cr, spot.x, spot.y, spot.letter, false);
+        paintAnswerPlate(cr, spot.x, spot.y, spot.letter, PlateLook::Dark);
     }
 }
 

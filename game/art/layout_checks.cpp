@@ -29,6 +29,8 @@ constexpr Expected kExpected[] = {
     {"otel", 69, 29, Cover::Opaque},         {"opub", 69, 29, Cover::Opaque},
     {"oa", 102, 21, Cover::Opaque},          {"ob", 102, 21, Cover::Opaque},
     {"oc", 102, 21, Cover::Opaque},          {"od", 102, 21, Cover::Opaque},
+    {"spravna_a", 102, 21, Cover::Opaque},   {"spravna_b", 102, 21, Cover::Opaque},
+    {"spravna_c", 102, 21, Cover::Opaque},   {"spravna_d", 102, 21, Cover::Opaque},
     {"onh", 67, 12, Cover::Opaque},          {"onh2", 67, 12, Cover::Opaque},
     {"okon", 45, 12, Cover::Opaque},         {"okon2", 45, 12, Cover::Opaque},
     {"ikona", 32, 32, Cover::Cutout},        {"sipka", 32, 32, Cover::Cutout},
@@ -86,14 +88,15 @@ Box letterBox(const Picture& p, int x0, int y0) {
 
 void checkPlates(const Picture& bg, const Album& album, std::vector<std::string>& problems) {
     // Lighting a plate must not make its letter jump.
-    for (const PlateSpot& spot : kPlateSpots) {
-        const Picture* lit = album.find(spot.litName);
-        if (!lit) continue;
-        const Box dark = letterBox(bg, spot.x, spot.y), bright = letterBox(*lit, 0, 0);
-        if (dark.right < 0 || std::abs(dark.left - bright.left) > 1 || std::abs(dark.top - bright.top) > 1 ||
-            std::abs(dark.right - bright.right) > 1 || std::abs(dark.bottom - bright.bottom) > 1)
-            problems.push_back(std::string(spot.litName) + ": letter moves when the plate lights up");
-    }
+    for (const PlateSpot& spot : kPlateSpots)
+        for (const char* name : {spot.litName, spot.rightName}) {
+            const Picture* lit = album.find(name);
+            if (!lit) continue;
+            const Box dark = letterBox(bg, spot.x, spot.y), bright = letterBox(*lit, 0, 0);
+            if (dark.right < 0 || std::abs(dark.left - bright.left) > 1 || std::abs(dark.top - bright.top) > 1 ||
+                std::abs(dark.right - bright.right) > 1 || std::abs(dark.bottom - bright.bottom) > 1)
+                problems.push_back(std::string(name) + ": letter moves when the plate lights up");
+        }
 }
 
 void checkLadder(const Picture& ladder, std::vector<std::string>& problems) {

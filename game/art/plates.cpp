@@ -23,10 +23,17 @@ void paintStripes(cairo_t* cr, int x, int y) {
     cairo_restore(cr);
 }
 
-void paintBody(cairo_t* cr, int x, int y, bool lit) {
+void paintBody(cairo_t* cr, int x, int y, PlateLook look) {
+    const bool lit = look != PlateLook::Dark;
     const double top = y + 1, bottom = y + kPlateHeight - 1;
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, top, 0, bottom);
-    if (lit) {
+    if (look == PlateLook::Right) {
+        // Green glass, dark where the answer is written so its light blue reads.
+        addStop(fill, 0.0, rgb(140, 230, 150));
+        addStop(fill, 0.3, rgb(24, 128, 66));
+        addStop(fill, 0.6, rgb(6, 70, 38));
+        addStop(fill, 1.0, rgb(52, 168, 92));
+    } else if (lit) {
         // Bright at the edges, deep blue where the light-blue answer is written.
         addStop(fill, 0.0, rgb(110, 165, 245));
         addStop(fill, 0.3, rgb(40, 66, 196));
@@ -55,16 +62,18 @@ void paintBody(cairo_t* cr, int x, int y, bool lit) {
     cairo_restore(cr);
 }
 
-void paintRim(cairo_t* cr, int x, int y, bool lit) {
+void paintRim(cairo_t* cr, int x, int y, PlateLook look) {
     platePath(cr, x + 1, y + 1, kPlateWidth - 2, kPlateHeight - 2, kPoint);
     cairo_set_line_width(cr, 1.3);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    if (lit) setColour(cr, colour::kWhite, 0.95);
+    if (look == PlateLook::Right) setColour(cr, colour::kGoldLight, 1.0);
+    else if (look == PlateLook::Lit) setColour(cr, colour::kWhite, 0.95);
     else setColour(cr, colour::kLightBlue, 0.9);
     cairo_stroke(cr);
 }
 
-void paintLetter(cairo_t* cr, int x, int y, const char* letter, bool lit) {
+void paintLetter(cairo_t* cr, int x, int y, const char* letter, PlateLook look) {
+    const bool lit = look != PlateLook::Dark;
     const Font font{Face::Sans, 12, true, 0.5};
     // Centred on a fixed point so the letter never moves when the plate lights up.
     const Origin at = centredOn(cr, font, letter, x + 17, y + kPlateHeight / 2.0);
@@ -81,20 +90,21 @@ void paintLetter(cairo_t* cr, int x, int y, const char* letter, bool lit) {
 
 }  // namespace
 
-void paintAnswerPlate(cairo_t* cr, int x, int y, const char* letter, bool lit) {
+void paintAnswerPlate(cairo_t* cr, int x, int y, const char* letter, PlateLook look) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, kPlateWidth, kPlateHeight);
     cairo_clip(cr);
-    paintBody(cr, x, y, lit);
-    paintRim(cr, x, y, lit);
-    paintLetter(cr, x, y, letter, lit);
+    paintBody(cr, x, y, look);
+    paintRim(cr, x, y, look);
+    paintLetter(cr, x, y, letter, look);
     cairo_restore(cr);
 }
 
 void drawAnswerPlates(Album& album) {
     for (const PlateSpot& spot : kPlateSpots) {
-        Picture& picture = album.add(spot.litName, kPlateWidth, kPlateHeight);
-        paintAnswerPlate(picture.cr(), 0, 0, spot.letter, true);
+        paintAnswerPlate(album.add(spot.litName, kPlateWidth, kPlateHeight).cr(), 0, 0, spot.letter, PlateLook::Lit);
+        paintAnswerPlate(album.add(spot.rightName, kPlateWidth, kPlateHeight).cr(), 0, 0, spot.letter,
+                         PlateLook::Right);
     }
 }
 

@@ -10,20 +10,25 @@ inline constexpr int kPlateWidth = 102;
 inline constexpr int kPlateHeight = 21;
 
 struct PlateSpot {
-    const char* letter;   // "A:" .. "D:"
-    const char* litName;  // the picture shown when the plate lights up
-    int x, y;             // top-left corner on the screen
+    const char* letter;     // "A:" .. "D:"
+    const char* litName;    // the picture shown when the plate lights up
+    const char* rightName;  // the plate of the right answer, shown after a loss
+    int x, y;               // top-left corner on the screen
 };
 
 inline constexpr PlateSpot kPlateSpots[] = {
-    {"A:", "oa", 166, 395},
-    {"B:", "ob", 362, 396},
-    {"C:", "oc", 203, 424},
-    {"D:", "od", 325, 424},
+    {"A:", "oa", "spravna_a", 166, 395},
+    {"B:", "ob", "spravna_b", 362, 396},
+    {"C:", "oc", "spravna_c", 203, 424},
+    {"D:", "od", "spravna_d", 325, 424},
 };
+
+// Dark on the background, lit under the pointer, or green and gold: the
+// right answer shown to a player who lost.
+enum class PlateLook { Dark, Lit, Right };
 
 // Paints one plate with its top-left corner at (x, y). Everything stays inside
 // the plate's rectangle, so the lit picture covers the dark one exactly.
-void paintAnswerPlate(cairo_t* cr, int x, int y, const char* letter, bool lit);
+void paintAnswerPlate(cairo_t* cr, int x, int y, const char* letter, PlateLook look);
 
 }  // namespace zk::art

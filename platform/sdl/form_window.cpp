@@ -154,6 +154,22 @@ void FormWindow::show() {
   if (form_.Activate) form_.Activate();
 }
 
+namespace {
+// The key a form's shortcuts know it by: a lower-case letter, a digit (of the
+// keypad too) or Escape; 0 for any other key. A key pressed with Ctrl, Alt or
+// the system key belongs to the desktop, not to the form.
+char shortcutKey(const SDL_Keysym& key, bool pressed) {
+  if (pressed && (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return 0;
+  const SDL_Keycode k = key.sym;
+  if (k >= SDLK_a && k <= SDLK_z) return char('a' + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return char('0' + (k - SDLK_0));
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return char('1' + (k - SDLK_KP_1));
+  if (k == SDLK_KP_0) return '0';
+  if (k == SDLK_ESCAPE) return Form::kEscapeKey;
+  return 0;
+}
+}  // namespace
+
 void FormWindow::handle(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_MOUSEMOTION:
@@ -169,7 +185,12 @@ void FormWindow::handle(const SDL_Event& ev) {
       form_.pointerUp(ev.button.x, ev.button.y);
       updateCursor(ev.button.x, ev.button.y);
       break;
+    case SDL_KEYUP:
+      if (const char k = shortcutKey(ev.key.keysym, false)) form_.shortcutUp(k);
+      break;
     case SDL_KEYDOWN:
+      // A key held down repeats; a shortcut is pressed once, like a button.
+      if (const char k = shortcutKey(ev.key.keysym, true); k && (ev.key.repeat || form_.shortcutDown(k))) break;
       switch (ev.key.keysym.sym) {
         case SDLK_TAB:
           form_.key((ev.key.keysym.mod & KMOD_SHIFT) ? Key::ShiftTab : Key::Tab);
@@ -201,6 +222,15 @@ void FormWindow::handle(const SDL_Event& ev) {
   }
 }
 
+void FormWindow::pump() {
+  form_.runTimers();
+  SDL_Event ev;
+  while (!form_.unloaded() && !quit_ && SDL_PollEvent(&ev)) handle(ev);
+  if (form_.unloaded() || quit_) return;
+  form_.runTimers();
+  if (form_.dirty()) paintNow();
+}
+
 void FormWindow::run() {
   while (!form_.unloaded() && !quit_) {
     const std::int64_t next = form_.nextDeadline();
@@ -213,6 +243,11 @@ void FormWindow::run() {
       got = SDL_WaitEventTimeout(&ev, wait <= 0 ? 0 : int((wait + 999) / 1000));
     }
     if (got) {
+      // Timers that fell due while the loop slept run before the input that
+      // came after them; a resting ticker only moves on along its grid, so an
+      // animation the input starts begins on that grid.
+      form_.runTimers();
+      if (form_.unloaded() || quit_) break;
       handle(ev);
       while (!form_.unloaded() && !quit_ && SDL_PollEvent(&ev)) handle(ev);
     }

@@ -42,6 +42,9 @@ class FormWindow {
   // Runs until the form is unloaded or the program is ended.
   void run();
   void quit() { quit_ = true; }
+  // Without waiting: runs the timers that are due, handles every event that
+  // is waiting, and draws what changed. For driving the window from a test.
+  void pump();
   void paintNow();
   std::uint64_t framesPainted() const { return frames_; }
 

@@ -103,6 +103,12 @@ class Control {
   std::function<void()> MouseUp;
   std::function<void()> MouseMove;
   std::function<void()> Timer;
+  // A fast timer whose ticks often change nothing may say so: 0 means its
+  // next tick matters; any later time (on the form's clock) means ticks
+  // before then would change nothing, so they are skipped with the timer's
+  // rhythm kept, and the program may sleep until then instead of waking for
+  // each period.
+  std::function<std::int64_t()> RestsUntil;
 
   // Lays the control out where the window's design puts it, before the
   // window shows (no change is reported).

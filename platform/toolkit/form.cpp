@@ -1,6 +1,7 @@
 #include "platform/toolkit/form.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zk {
 
@@ -67,7 +68,7 @@ void Form::pointerMove(int x, int y) {
 }
 
 void Form::pointerDown(int x, int y) {
-  if (pressed_) return;  // a second button while one is held
+  if (pressed_ || keyPressed_) return;  // a second button, or a key, holds one already
   Control* c = controlAt(x, y);
   if (!c) return;
   pressed_ = c;
@@ -87,6 +88,41 @@ void Form::pointerUp(int x, int y) {
   if (!c->live() || !c->pixelRect().contains(x, y)) return;
   if (c->kind() == Kind::CheckBox) c->Value = c->Value == 1 ? 0 : 1;
   fire(c->Click);
+}
+
+void Form::setShortcut(char key, Control& c) {
+  for (auto& [k, control] : shortcuts_)
+    if (k == key) {
+      control = &c;
+      return;
+    }
+  shortcuts_.emplace_back(key, &c);
+}
+
+bool Form::shortcutDown(char key) {
+  Control* c = nullptr;
+  for (const auto& [k, control] : shortcuts_)
+    if (k == key) c = control;
+  if (!c) return false;
+  if (pressed_ || keyPressed_ || !c->live()) return true;
+  fire(c->MouseMove);
+  keyPressed_ = c;
+  keyHeld_ = key;
+  fire(c->MouseDown);
+  return true;
+}
+
+bool Form::shortcutUp(char key) {
+  bool known = false;
+  for (const auto& [k, control] : shortcuts_) known = known || k == key;
+  if (!known) return false;
+  if (!keyPressed_ || keyHeld_ != key) return true;
+  Control* c = keyPressed_;
+  keyPressed_ = nullptr;
+  keyHeld_ = 0;
+  fire(c->MouseUp);
+  if (c->live()) fire(c->Click);
+  return true;
 }
 
 std::vector<Control*> Form::focusChain() const {
@@ -134,19 +170,36 @@ void Form::key(Key k) {
   }
 }
 
-std::int64_t Form::nextDeadline() const {
-  std::int64_t next = -1;
-  for (const auto& c : owned_)
-    if (c->kind() == Kind::Timer && c->Enabled && c->Interval > 0 && (next < 0 || c->nextDue_ < next))
-      next = c->nextDue_;
-  return next;
-}
-
 namespace {
 std::int64_t periodOf(const Control& timer) {
   return std::max<std::int64_t>(std::int64_t(timer.Interval) * 1000, kMinTimerPeriodUs);
 }
+bool runs(const Control& c) { return c.kind() == Kind::Timer && c.Enabled && c.Interval > 0; }
+// 0 when the timer's next tick matters, else the end of its rest.
+std::int64_t restOf(const Control& timer) { return timer.RestsUntil ? timer.RestsUntil() : 0; }
+// The first deadline on the timer's grid at or after `from` (`due` is on the grid).
+std::int64_t firstOnGridFrom(std::int64_t due, std::int64_t period, std::int64_t from) {
+  return from <= due ? due : due + period * ((from - due + period - 1) / period);
+}
+// The first deadline on the grid strictly after `t`.
+std::int64_t firstOnGridAfter(std::int64_t due, std::int64_t period, std::int64_t t) {
+  return due > t ? due : due + period * ((t - due) / period + 1);
+}
 }  // namespace
+
+std::int64_t Form::nextDeadline() const {
+  std::int64_t next = -1;
+  for (const auto& c : owned_) {
+    if (!runs(*c)) continue;
+    std::int64_t due = c->nextDue_;
+    if (const std::int64_t rest = restOf(*c); rest > 0) {
+      if (rest == std::numeric_limits<std::int64_t>::max()) continue;
+      due = firstOnGridFrom(due, periodOf(*c), rest);
+    }
+    if (next < 0 || due < next) next = due;
+  }
+  return next;
+}
 
 void Form::schedule(Control& timer) { timer.nextDue_ = now() + periodOf(timer); }
 
@@ -161,14 +214,14 @@ void Form::runTimers() {
   for (;;) {
     Control* due = nullptr;
     for (const auto& c : owned_) {
-      if (c->kind() != Kind::Timer || !c->Enabled || c->Interval <= 0 || c->nextDue_ > t) continue;
+      if (!runs(*c) || c->nextDue_ > t) continue;
       if (!due || c->nextDue_ < due->nextDue_) due = c.get();
     }
     if (!due || unloaded_) return;
     // Keep the rhythm: the next deadline lies on the timer's own grid, the
     // first one after now, however many periods were missed.
-    const std::int64_t period = periodOf(*due);
-    due->nextDue_ += period * ((t - due->nextDue_) / period + 1);
+    due->nextDue_ = firstOnGridAfter(due->nextDue_, periodOf(*due), t);
+    if (restOf(*due) > t) continue;
     fire(due->Timer);
   }
 }

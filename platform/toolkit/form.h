@@ -70,15 +70,30 @@ class Form {
   Control* defaultButton = nullptr;
   Control* cancelButton = nullptr;
 
+  // Keys that stand for a control as the pointer uses it: pressing the key
+  // is the pointer moving onto the control and pressing it, releasing the
+  // key is the release and, as over the control, its click. A control that
+  // takes no pointer input at that moment (hidden or disabled) takes no key
+  // either, and a key does nothing while the pointer holds a control down.
+  // Keys are lower-case letters, digits and kEscapeKey.
+  static constexpr char kEscapeKey = '\x1b';
+  void setShortcut(char key, Control& c);
+  // Both return whether the key stands for a control of this form.
+  bool shortcutDown(char key);
+  bool shortcutUp(char key);
+
   // Time, in microseconds on a clock the owner chooses.
   void setClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
   std::int64_t now() const { return clock_(); }
   // Runs every timer whose deadline has come, each at most once: periods
-  // missed while the thread was held up collapse into one event.
+  // missed while the thread was held up collapse into one event. A resting
+  // timer (see Control::RestsUntil) is not run; its next deadline moves on
+  // along its own grid.
   void runTimers();
   // (Re)starts every enabled timer's rhythm from now; called when the window shows.
   void startTimers();
-  // The earliest deadline of an enabled timer, or -1 when none runs.
+  // The earliest deadline of an enabled timer, or -1 when none runs. A
+  // resting timer counts with its first deadline at or after the end of its rest.
   std::int64_t nextDeadline() const;
 
   // Something visible changed since the last draw: either the whole window
@@ -111,6 +126,9 @@ class Form {
   std::vector<Control*> stack_;
   Control* pressed_ = nullptr;
   Control* focus_ = nullptr;
+  std::vector<std::pair<char, Control*>> shortcuts_;
+  Control* keyPressed_ = nullptr;  // held down by the key keyHeld_
+  char keyHeld_ = 0;
   std::function<std::int64_t()> clock_;
   Measure measure_;
   void invalidate(Control& c);

@@ -4,6 +4,10 @@
 // 640 × 480 borderless window drawn by the software renderer, woken 64 times
 // a second and redrawn once a second. It runs until its window is closed or
 // it is stopped.
+//
+//   bench_floor          woken 64 times a second, redrawn on every 64th wake
+//   bench_floor --sleep  asleep until the wall clock's next second, then
+//                        redrawn: the least a window showing the time can do
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
@@ -29,7 +33,8 @@ TTF_Font* openFont() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool sleepBetween = argc > 1 && std::string(argv[1]) == "--sleep";
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -71,6 +76,21 @@ int main() {
     SDL_RenderPresent(renderer);
   };
   redraw();
+  while (!quit && sleepBetween) {
+    using namespace std::chrono;
+    const std::int64_t wall = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    const std::int64_t wait = 1'000'000 - wall % 1'000'000;
+    SDL_Event ev;
+    if (SDL_WaitEventTimeout(&ev, int((wait + 999) / 1000))) {
+      do {
+        if (ev.type == SDL_QUIT) quit = true;
+        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+      } while (SDL_PollEvent(&ev));
+      continue;
+    }
+    ++wakes;
+    redraw();
+  }
   while (!quit) {
     const std::int64_t wait = next - micros();
     SDL_Event ev;

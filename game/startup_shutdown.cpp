@@ -15,8 +15,11 @@ bool HraForm::DisallowKeys(bool lock) {
 }
 
 void HraForm::Form_Activate() {
-  DisallowKeys(true);
+  // The settings are read before the keys are taken: whatever the file
+  // turns out to be, the desktop's keys are still the player's while it is
+  // read.
   const Settings settings = loadSettings("setup.dat");
+  DisallowKeys(true);
   if (settings.fullScreen && services_.desktop) {
     WindowState = State::Maximized;
     services_.desktop->maximize();

@@ -1,13 +1,11 @@
 #include "platform/settings_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/file_replace.h"
 
 namespace zk {
 
@@ -22,14 +20,11 @@ std::string failure(const std::string& what, int err) { return what + ": " + std
 }  // namespace
 
 std::optional<std::vector<std::string>> readSettingsFields(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::string head(kReadLimit, '\0');
-  head.resize(std::fread(head.data(), 1, head.size(), f));
-  // A folder of that name, or a disk that fails, is as good as no file.
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return std::nullopt;
+  // A folder, a pipe or a device of that name, or a disk that fails, is as
+  // good as no file; a pipe is never waited on.
+  const std::optional<std::string> read = readFileHead(path, kReadLimit);
+  if (!read) return std::nullopt;
+  const std::string& head = *read;
 
   std::vector<std::string> fields;
   std::size_t i = 0;
@@ -68,44 +63,33 @@ Settings loadSettings(const std::string& path) {
 }
 
 std::string writeSettings(const std::string& path, int fullScreen, int music) {
-  // A player who keeps setup.dat as a link to a file elsewhere keeps the link.
-  std::string target = path;
+  // A player who keeps setup.dat as a link to a file elsewhere keeps the
+  // link: the file replaced is the one it leads to, and the temporary file
+  // is made in that file's folder, so the last step is a rename within it.
+  std::filesystem::path target = path;
   std::error_code ec;
   if (std::filesystem::is_symlink(path, ec)) {
     auto resolved = std::filesystem::weakly_canonical(path, ec);
-    if (ec) return failure("cannot follow " + path, ec.value());
-    target = resolved.string();
+    if (ec) return "cannot follow " + path + ": " + ec.message();
+    target = resolved;
   }
 
-  // A file the player made read-only is left alone, as it would be if it were
-  // written in place; the new file keeps the old one's permissions.
-  mode_t mode = 0644;
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) {
-    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
-      return failure(path + " is read-only", EACCES);
-    mode = old.st_mode & 07777;
+  switch (fileKind(target)) {
+    case FileKind::Missing:
+      break;
+    case FileKind::Regular:
+      // A file the player made read-only is left alone, as it would be if it
+      // were written in place.
+      if (fileIsReadOnly(target)) return failure(path + " is read-only", EACCES);
+      break;
+    case FileKind::Other:
+      // A folder, a pipe or a device is someone's, not an old settings file.
+      return path + " is not a regular file";
   }
 
   const std::string line = std::to_string(fullScreen) + "," + std::to_string(music) + "\r\n";
-  const std::string temp = target + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return failure("cannot write " + temp, errno);
-  bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fchmod(fileno(f), mode) == 0 && ok;
-  ok = ::fsync(fileno(f)) == 0 && ok;
-  int err = errno;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    std::remove(temp.c_str());
-    return failure("cannot write " + temp, err);
-  }
-  if (std::rename(temp.c_str(), target.c_str()) != 0) {
-    err = errno;
-    std::remove(temp.c_str());
-    return failure("cannot replace " + path, err);
-  }
+  ReplacementFile temp(target);
+  if (!temp.write(line) || !temp.replaceTarget()) return temp.error();
   return {};
 }
 

@@ -29,10 +29,14 @@ struct Settings {
 // windowed play with music, and says so on stderr.
 Settings loadSettings(const std::string& path);
 
-// Writes "F,M" and CR LF to a temporary file beside the old one, then renames
-// it over it, so the old file stays whole if anything goes wrong. A read-only
-// file is refused, a link is written through, and the new file keeps the old
-// one's permissions. Returns an error message, or an empty string on success.
+// Writes "F,M" and CR LF to a fresh temporary file beside the old one (a
+// name nobody could have planted, made exclusively, never through a link),
+// then renames it over it, so the old file stays whole if anything goes
+// wrong and no temporary file is left behind. A read-only file is refused,
+// and so is a folder, pipe or device in the file's place; a link is written
+// through, and the new file keeps the old one's permissions (a new one gets
+// what the umask gives). Returns an error message, or an empty string on
+// success.
 std::string writeSettings(const std::string& path, int fullScreen, int music);
 
 }  // namespace zk

@@ -2,6 +2,8 @@
 // keyboard, and a folder that will not take the file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -108,18 +110,21 @@ TEST_F(SetupForm, EscapeCancels) {
   EXPECT_EQ(readBytes(path), "0,0\r\n");
 }
 
-TEST_F(SetupForm, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
+TEST_F(SetupForm, AFileThatCannotBeReplacedIsReportedAndTheWindowStays) {
   open("0,1\r\n");
-  std::filesystem::create_directory(path + ".tmp");  // the new file has nowhere to go
+  // Someone puts a pipe where the file was: it is not the tool's to replace.
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
   click(form->obraz);
   click(form->pouzit);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("setup.dat"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("setup.dat is not a regular file"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("beze změny"), std::string::npos) << messages[0];
   EXPECT_FALSE(form->unloaded());
-  EXPECT_EQ(readBytes(path), "0,1\r\n");
+  EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo);
 
   // Once the way is clear the same click saves.
-  std::filesystem::remove(path + ".tmp");
+  std::filesystem::remove(path);
   click(form->pouzit);
   EXPECT_EQ(readBytes(path), "1,1\r\n");
   EXPECT_TRUE(form->unloaded());

@@ -125,12 +125,13 @@ TEST_P(StartupSteps, RunInOrder) {
 INSTANTIATE_TEST_SUITE_P(Settings, StartupSteps, ::testing::ValuesIn(kStartCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Startup, SettingsAreReadOnlyOnceTheKeysAreLocked) {
+TEST_F(Startup, SettingsAreReadBeforeTheKeysAreLocked) {
   // The file changes at the moment the lock goes on: a game that read it
-  // earlier would start windowed.
-  desktop.onLock = [this] { writeBytes(folder.file("setup.dat"), "1,0\r\n"); };
-  activate("0,0\r\n");
+  // only then would start windowed.
+  desktop.onLock = [this] { writeBytes(folder.file("setup.dat"), "0,0\r\n"); };
+  activate("1,0\r\n");
   EXPECT_EQ(form.puvrozl, "1024x768");
+  EXPECT_EQ(desktop.log().front(), "lockKeys on");  // and still before anything the settings ask for
 }
 
 TEST_F(Startup, EndPlaysItsSoundThenReleasesKeysThenCloses) {

@@ -105,3 +105,63 @@ xdotool windowfocus --sync "$WIN_ID" key Return
 end_by Enter
 expect_file '0,1\r\n' "after Enter"
 e2e_say "ok: no setup.dat: shows 0,1 and says so once; Enter creates 0,1 CR LF"
+
+# 4. Links planted at the names a careless writer would use for its
+#    temporary file lead to someone else's file: "Použít" follows none of
+#    them, the file they lead to stays byte for byte, and nothing new is left
+#    in the folder but the settings themselves.
+victim="$E2E_TMP/victim"
+printf 'someone else\047s file\n' >"$victim"
+for name in setup.dat.tmp setup.dat~ .setup.dat.tmp setup.dat.new; do ln -s "$victim" "$programs/$name"; done
+printf '0,0\r\n' >"$settings"
+before=$(ls -A "$programs")
+start_tool
+expect_boxes 00 planted_links
+e2e_click $OBRAZ
+expect_boxes 10 planted_links_ticked
+e2e_click $POUZIT
+end_by "Použít beside planted links"
+expect_file '1,0\r\n' "after Použít beside planted links"
+cmp -s "$victim" <(printf 'someone else\047s file\n') || e2e_fail "the file behind a planted link was written"
+[ -L "$programs/setup.dat.tmp" ] && [ ! -L "$settings" ] || e2e_fail "the planted links were moved"
+[ "$(ls -A "$programs")" = "$before" ] || e2e_fail "the folder holds other files now: $(ls -A "$programs" | tr '\n' ' ')"
+rm -f "$programs"/setup.dat.tmp "$programs"/setup.dat~ "$programs"/.setup.dat.tmp "$programs"/setup.dat.new
+e2e_say "ok: planted links at setup.dat.tmp and the like are not followed; their target is unchanged"
+
+# 5. A pipe in place of setup.dat: the window still comes up, showing the
+#    defaults with one line on stderr; "Použít" refuses to replace it with a
+#    message box and the window stays; Cancel then ends the tool.
+rm -f "$settings"
+mkfifo "$settings"
+start_tool
+expect_boxes 01 pipe
+[ "$(grep -c . "$E2E_TMP/setup.out")" = 1 ] || e2e_fail "expected one line of output, got: $(cat "$E2E_TMP/setup.out")"
+e2e_click $POUZIT
+# SDL's message box on X names its window as the tool's window is named.
+message_boxes() {
+  xwininfo -root -tree | awk '/"Tarvo - SETUP"/ { print $1 }' | while read -r id; do
+    [ "$((id))" = "$WIN_ID" ] || echo "$((id))"
+  done
+}
+box=""
+for _ in $(seq 50); do
+  box=$(message_boxes | head -n 1)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+e2e_shot pipe_message
+[ -n "$box" ] || e2e_fail "no message box came up when Použít met a pipe"
+convert "$SHOT" "$E2E_BUILD/e2e-shots/setup_tool_pipe_message.png"
+grep -q 'not a regular file' "$E2E_TMP/setup.out" || e2e_fail "the refusal does not say why: $(cat "$E2E_TMP/setup.out")"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 50); do
+  [ -z "$(message_boxes)" ] && break
+  sleep 0.1
+done
+[ -z "$(message_boxes)" ] || e2e_fail "Enter did not close the message box"
+e2e_game_running || e2e_fail "the tool ended after refusing to replace the pipe"
+[ -p "$settings" ] || e2e_fail "setup.dat is no longer the pipe it was"
+e2e_click $CANCEL
+end_by "Cancel after the refusal"
+[ -p "$settings" ] || e2e_fail "setup.dat is no longer the pipe it was after Cancel"
+e2e_say "ok: a pipe for setup.dat shows the defaults, Použít refuses it in a message box, Cancel exits 0"

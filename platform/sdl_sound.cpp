@@ -64,8 +64,12 @@ bool SdlSound::PlayWave(const std::string& path, bool async) {
   if (!open_) return false;
   auto file = resolveGamePath(base_, path);
   Mix_Chunk* c = file ? chunk(*file) : nullptr;
-  if (!c) return false;
-  if (Mix_PlayChannel(kEffectChannel, c, 0) < 0) return false;
+  if (!c || Mix_PlayChannel(kEffectChannel, c, 0) < 0) {
+    // A missing or broken sound is silence, and like any new sound it stops
+    // the effect that was playing.
+    Mix_HaltChannel(kEffectChannel);
+    return false;
+  }
   if (async) return true;
   // Synchronous: the game waits for the sound, and what the player clicked
   // meanwhile is not acted on afterwards.

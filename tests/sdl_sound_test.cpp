@@ -159,6 +159,45 @@ TEST(SdlSound, AnEffectCutsOffTheOnePlaying) {
   EXPECT_EQ(shortFrames, framesOf(0.3)) << "the second effect did not play whole";
 }
 
+// A sound that cannot be played is silence in place of the new sound, so
+// the effect that was playing stops as it would for any new one.
+TEST(SdlSound, AFailedEffectStopsTheOnePlaying) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // none: the file does not exist
+    bool async;
+  };
+  const Case cases[] = {
+      {"chybi.wav", std::nullopt, true},
+      {"chybi.wav", std::nullopt, false},
+      {"text.wav", std::string("Toto není zvuk.\n"), true},
+      {"prazdny.wav", std::string(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.async ? " async" : " sync"));
+    TempDir dir;
+    const fs::path recording = dir.path / "out.raw";
+    writeFile(dir.path / "data" / "dlouhy.wav", wavBytes(level(2.0, 8000)));
+    if (c.bytes) writeFile(dir.path / "data" / c.name, *c.bytes);
+    {
+      ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+      ScopedEnv file("SDL_DISKAUDIOFILE", recording.string());
+      SdlSound sound(dir.path);
+      ASSERT_TRUE(sound.open()) << SDL_GetError();
+      ASSERT_TRUE(sound.PlayWave("data\\dlouhy.wav", true));
+      ASSERT_TRUE(letDeviceMix(3)) << "the sound device never asked for samples";
+      EXPECT_FALSE(sound.PlayWave(std::string("data\\") + c.name, c.async));
+      EXPECT_EQ(Mix_Playing(-1), 0) << "the first effect plays on";
+      ASSERT_TRUE(letDeviceMix(20));  // about a second more of recording
+    }
+    const std::vector<std::int16_t> out = readRecording(recording);
+    const std::int64_t recorded = std::int64_t(out.size() / 2), longFrames = framesAt(out, 8000);
+    EXPECT_GT(longFrames, 0) << "the first effect was never heard";
+    EXPECT_LT(longFrames, framesOf(0.5)) << "the first effect was not cut off";
+    EXPECT_GT(recorded - longFrames, framesOf(0.5)) << "the recording ended before the effect could have";
+  }
+}
+
 TEST(SdlSound, MusicPlaysOnUnderAnEffect) {
   TempDir dir;
   const fs::path recording = dir.path / "out.raw";

@@ -35,8 +35,15 @@ void HraForm::answer(Control& label) {
   }
 }
 
+void HraForm::sendAudiencePanelUp() {
+  // The panel is a picture box and lies above the result message and the
+  // win plaque: once the game is over nothing else would send it up.
+  if (napub.Caption.get() == "1" || nappub.Top > -1700) napub.Caption = "3";
+}
+
 void HraForm::otne() {
   services_.sound.PlayWave("Data\\spatne.wav", true);
+  sendAudiencePanelUp();
   kontrola.Visible = true;
   kontrola.Caption = kLost;
   otazef.Caption = "1";
@@ -53,6 +60,7 @@ void HraForm::castimer_Timer() {
   setCaptionNumber(cas, captionNumber(cas) - 1);
   if (captionNumber(cas) < 1) {
     services_.sound.PlayWave("Data\\spatne.wav", true);
+    sendAudiencePanelUp();
     kontrola.Visible = true;
     kontrola.Caption = kLost;
     otazef.Caption = "1";
@@ -116,6 +124,7 @@ void HraForm::otvyhra() {
 
   if (reached >= 2 && reached <= 15) hudba().otazky(reached);
   if (reached == 16) {
+    sendAudiencePanelUp();
     vyhra.Visible = true;
     vyhra2.Caption = "1";
     // The game is won and over: nothing more to answer, no lifeline to use,

@@ -155,6 +155,8 @@ class HraForm : public Form {
  private:
   void bindPointerFeedback();
   void bindHandlers();
+  // At the end of a game, lost or won: the audience panel goes back up.
+  void sendAudiencePanelUp();
 
   HraServices services_;
   std::unique_ptr<Hudba> hudba_;

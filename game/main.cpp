@@ -26,6 +26,7 @@ int main() {
     zk::HraForm form(zk::HraServices{sound, random, zk::localDateTimeText, &desktop, zk::microsToNextSecond});
     zk::sdl::FormWindow window(form);
     desktop.attach(window.window());
+    sound.setHold([&window] { return window.holdForSound(); });
     window.show();
     // Closing the window puts the display mode and the keys back; should a
     // handler fail instead, destroying the window does the same.

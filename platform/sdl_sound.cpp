@@ -64,6 +64,8 @@ bool SdlSound::PlayWave(const std::string& path, bool async) {
   if (!open_) return false;
   auto file = resolveGamePath(base_, path);
   Mix_Chunk* c = file ? chunk(*file) : nullptr;
+  // Synchronous: what the game has changed is on screen before it waits.
+  if (c && !async && hold_) hold_();
   if (!c || Mix_PlayChannel(kEffectChannel, c, 0) < 0) {
     // A missing or broken sound is silence, and like any new sound it stops
     // the effect that was playing.
@@ -71,12 +73,25 @@ bool SdlSound::PlayWave(const std::string& path, bool async) {
     return false;
   }
   if (async) return true;
-  // Synchronous: the game waits for the sound, and what the player clicked
-  // meanwhile is not acted on afterwards.
-  while (Mix_Playing(kEffectChannel)) SDL_Delay(5);
+  // The game waits for the sound, and what the player clicked meanwhile is
+  // not acted on afterwards. A stalled audio device cannot hold the program
+  // (and the player's keyboard) for longer than the sound plus a second.
+  const std::uint64_t deadline = SDL_GetTicks64() + lengthMs(*c) + 1000;
+  while (Mix_Playing(kEffectChannel) && SDL_GetTicks64() < deadline) {
+    if (hold_ && !hold_()) break;
+    SDL_Delay(5);
+  }
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
   return true;
+}
+
+std::uint32_t SdlSound::lengthMs(const Mix_Chunk& c) const {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
+  const std::uint64_t bytesPerSecond = std::uint64_t(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+  return bytesPerSecond ? std::uint32_t(std::uint64_t(c.alen) * 1000 / bytesPerSecond) : 0;
 }
 
 void SdlSound::playMusic(const std::string& path) {

@@ -2,6 +2,7 @@
 // Effects and music through SDL2_mixer. Without an audio device the game
 // plays on in silence.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -23,14 +24,21 @@ class SdlSound : public Sound {
   bool PlayWave(const std::string& path, bool async) override;
   void playMusic(const std::string& path) override;
   bool open() const { return open_; }
+  // Called before a synchronous effect starts and every few milliseconds
+  // while it plays: the window shows what changed and keeps answering the
+  // desktop. Returning false ends the wait (the player is closing the game).
+  void setHold(std::function<bool()> hold) { hold_ = std::move(hold); }
 
  private:
   Mix_Chunk* chunk(const std::filesystem::path& file);
+  // How long a loaded effect plays, in milliseconds.
+  std::uint32_t lengthMs(const Mix_Chunk& c) const;
 
   std::filesystem::path base_;
   bool open_ = false;
   std::map<std::filesystem::path, Mix_Chunk*> chunks_;
   Mix_Music* music_ = nullptr;
+  std::function<bool()> hold_;
 };
 
 }  // namespace zk

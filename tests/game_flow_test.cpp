@@ -319,3 +319,62 @@ INSTANTIATE_TEST_SUITE_P(AnsweredAt, ClockAfterRightAnswer,
 
 }  // namespace
 }  // namespace zk::testing
+
+namespace zk::testing {
+namespace {
+
+// The audience panel is a picture box and lies above the result message and
+// the win plaque: when the game ends with the panel down, or on its way
+// down, it goes back up, so what ended the game is in plain view.
+struct EndWithPanel {
+  const char* name;
+  bool poll;         // the audience was asked on the last question
+  int ticksBefore;   // ticker steps between the poll and the end
+  enum { Wrong, Clock, Win } end;
+};
+
+void PrintTo(const EndWithPanel& p, std::ostream* os) { *os << p.name; }
+
+class GameEndAndPanel : public GameFlow, public ::testing::WithParamInterface<EndWithPanel> {};
+
+TEST_P(GameEndAndPanel, ThePanelGoesUpAndLeavesTheResultInView) {
+  const EndWithPanel& p = GetParam();
+  random.last = 0.999;
+  ticks(101);
+  click(form.nvhrpic);
+  if (p.end == EndWithPanel::Win)
+    while (form.otazka.Caption.get() != "15") click(rightImage());
+  if (p.poll) click(form.napopub);
+  ticks(p.ticksBefore);
+  if (p.poll) {
+    ASSERT_GT(form.nappub.Top, -1700) << "the panel did not come down";
+  }
+
+  if (p.end == EndWithPanel::Wrong) click(wrongImage());
+  if (p.end == EndWithPanel::Clock) advance(60 * kSecond);
+  if (p.end == EndWithPanel::Win) click(rightImage());
+  ticks(200);
+
+  EXPECT_LE(form.nappub.Top, -1700) << "the panel still hangs over the window";
+  EXPECT_EQ(form.napub.Caption.get(), "0");
+  const Control::Rect panel = form.nappub.pixelRect();
+  if (p.end == EndWithPanel::Win) {
+    EXPECT_TRUE(form.vyhra.Visible);
+    EXPECT_LE(panel.y1, form.vyhra.pixelRect().y0) << "the panel covers the win plaque";
+  } else {
+    EXPECT_TRUE(lost());
+    EXPECT_LE(panel.y1, form.kontrola.pixelRect().y0) << "the panel covers the loss";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GameEndAndPanel,
+    ::testing::Values(EndWithPanel{"WrongWhilePanelComesDown", true, 20, EndWithPanel::Wrong},
+                      EndWithPanel{"WrongWithPanelDown", true, 200, EndWithPanel::Wrong},
+                      EndWithPanel{"ClockWithPanelDown", true, 200, EndWithPanel::Clock},
+                      EndWithPanel{"WinWithPanelDown", true, 200, EndWithPanel::Win},
+                      EndWithPanel{"WrongWithoutPoll", false, 0, EndWithPanel::Wrong}),
+    [](const ::testing::TestParamInfo<EndWithPanel>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zk::testing

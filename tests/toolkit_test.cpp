@@ -292,7 +292,7 @@ TEST(Timers, RestingTimerSkipsTicksKeepsItsGridAndWakesAtTheRestsEnd) {
   EXPECT_EQ(f.nextDeadline(), clock.us + 1'000'000);
 }
 
-TEST(Keyboard, TabMovesFocusSpaceTogglesEnterAndEscapePressDialogButtons) {
+TEST(Keyboard, TabMovesFocusSpaceTogglesEnterPressesTheFocusedButtonOrTheDefault) {
   Form f("f");
   Control& check = box(f, "check", Kind::CheckBox, 0, 0, 255, 255);
   Control& ok = box(f, "ok", Kind::Button, 0, 500, 1000, 255);
@@ -307,14 +307,41 @@ TEST(Keyboard, TabMovesFocusSpaceTogglesEnterAndEscapePressDialogButtons) {
   EXPECT_EQ(f.focused(), &check);
   f.key(Key::Space);
   EXPECT_EQ(check.Value, 1);
+  f.key(Key::Enter);  // a check box has the focus: Enter is the default button's
   f.key(Key::ShiftTab);
   EXPECT_EQ(f.focused(), &cancel);
-  f.key(Key::Enter);
+  f.key(Key::Enter);  // the focused button, never the default behind it
   f.key(Key::Escape);
-  EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "cancel"}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "cancel", "cancel"}));
   f.pointerDown(5, 5);
   f.pointerUp(5, 5);
   EXPECT_EQ(check.Value, 0) << "a click toggles a check box";
+}
+
+TEST(Pointer, TheSecondPressOfADoubleClickNeitherPressesNorClicks) {
+  Form f("f");
+  Control& plate = box(f, "plate", Kind::Image, 0, 0, 1500, 300);
+  std::vector<std::string> events;
+  plate.MouseDown = [&] { events.push_back("down"); };
+  plate.MouseUp = [&] { events.push_back("up"); };
+  plate.Click = [&] { events.push_back("click"); };
+  f.pointerDown(5, 5);
+  f.pointerUp(5, 5);
+  f.pointerDown(5, 5, true);
+  f.pointerUp(5, 5);
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click", "up"}));
+  events.clear();
+  f.pointerDown(5, 5);  // a later press is a click again
+  f.pointerUp(5, 5);
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
+
+  // Quick presses on two controls are a click on each.
+  Control& other = box(f, "other", Kind::Image, 0, 600, 1500, 300);
+  other.Click = [&] { events.push_back("other click"); };
+  events.clear();
+  f.pointerDown(5, 45, true);
+  f.pointerUp(5, 45);
+  EXPECT_EQ(events, (std::vector<std::string>{"other click"}));
 }
 
 }  // namespace

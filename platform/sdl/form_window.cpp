@@ -13,6 +13,7 @@
 
 #include "platform/quiet_stderr.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/outside_close.h"
 
 namespace zk::sdl {
 
@@ -64,6 +65,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   attachRenderer();
+  watchForOutsideClose(window_);
   if (form.Icon) {
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(form.Icon->argb.data()),
                                                            form.Icon->width, form.Icon->height, 32,
@@ -85,6 +87,7 @@ void FormWindow::attachRenderer() {
   if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
   surfaceWidth_ = surface->w;
   surfaceHeight_ = surface->h;
+  surfaceStale_ = false;
   painter_ = std::make_unique<Painter>(renderer_);
   form_.markDirty();
 }
@@ -123,23 +126,39 @@ void FormWindow::updateCursor(int x, int y) {
 void FormWindow::paintNow() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  if (w != surfaceWidth_ || h != surfaceHeight_) attachRenderer();
-  if (form_.fullRedraw()) {
-    painter_->paint(form_, w, h);
-    SDL_UpdateWindowSurface(window_);
-  } else {
-    painter_->paint(form_, w, h, form_.dirtyRects());
-    std::vector<SDL_Rect> rects;
-    for (const Control::Rect& r : form_.dirtyRects()) {
-      SDL_Rect clipped{std::max(0, r.x0), std::max(0, r.y0), 0, 0};
-      clipped.w = std::min(w, r.x1) - clipped.x;
-      clipped.h = std::min(h, r.y1) - clipped.y;
-      if (clipped.w > 0 && clipped.h > 0) rects.push_back(clipped);
+  if (surfaceStale_ || w != surfaceWidth_ || h != surfaceHeight_) attachRenderer();
+  if (!present()) {
+    // SDL dropped the surface we drew into without telling us in time (it
+    // does so on every change of full screen, even at the same size): take
+    // the new one and paint it whole.
+    std::cerr << "tarvo: the window's surface was replaced (" << SDL_GetError() << "); painting it again\n";
+    attachRenderer();
+    if (!present()) {
+      // Still not there: leave the form owing a full paint for the next turn.
+      surfaceStale_ = true;
+      form_.markDirty();
+      return;
     }
-    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
   }
   form_.clearDirty();
   ++frames_;
+}
+
+bool FormWindow::present() {
+  const int w = surfaceWidth_, h = surfaceHeight_;
+  if (form_.fullRedraw()) {
+    painter_->paint(form_, w, h);
+    return SDL_UpdateWindowSurface(window_) == 0;
+  }
+  painter_->paint(form_, w, h, form_.dirtyRects());
+  std::vector<SDL_Rect> rects;
+  for (const Control::Rect& r : form_.dirtyRects()) {
+    SDL_Rect clipped{std::max(0, r.x0), std::max(0, r.y0), 0, 0};
+    clipped.w = std::min(w, r.x1) - clipped.x;
+    clipped.h = std::min(h, r.y1) - clipped.y;
+    if (clipped.w > 0 && clipped.h > 0) rects.push_back(clipped);
+  }
+  return rects.empty() || SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) == 0;
 }
 
 void FormWindow::show() {
@@ -168,7 +187,51 @@ char shortcutKey(const SDL_Keysym& key, bool pressed) {
   if (k == SDLK_ESCAPE) return Form::kEscapeKey;
   return 0;
 }
+
+// Alt+F4 closes the window on the desktop the game was made for. The key
+// lock keeps it from the window manager, so the game answers it itself.
+bool isCloseShortcut(const SDL_Event& ev) {
+  return ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F4 && (ev.key.keysym.mod & KMOD_ALT) &&
+         !(ev.key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_GUI));
+}
+
 }  // namespace
+
+void FormWindow::noteWindowEvent(const SDL_Event& ev) {
+  switch (ev.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      closeAsked_ = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      // SDL has let go of the surface we draw into, whether or not the size
+      // really changed.
+      surfaceStale_ = true;
+      form_.markDirty();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+      form_.markDirty();
+      break;
+    default:
+      break;
+  }
+}
+
+bool FormWindow::holdForSound() {
+  SDL_PumpEvents();
+  SDL_Event ev;
+  // Keys and the pointer: a close shortcut counts, the rest is dropped, as
+  // the game takes no input while a sound holds it.
+  while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_MOUSEWHEEL) == 1)
+    if (isCloseShortcut(ev)) closeAsked_ = true;
+  while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1)
+    if (ev.window.windowID == SDL_GetWindowID(window_)) noteWindowEvent(ev);
+  if (form_.dirty()) paintNow();
+  // A quit request stays queued for the loop, which unloads the window.
+  return !closeAsked_ && !closedFromOutside() && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) == 0;
+}
 
 void FormWindow::handle(const SDL_Event& ev) {
   switch (ev.type) {
@@ -178,7 +241,9 @@ void FormWindow::handle(const SDL_Event& ev) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       buttonHeld_ = true;
-      form_.pointerDown(ev.button.x, ev.button.y);
+      // SDL counts the presses that follow each other within the desktop's
+      // double-click time and distance; every second one is a double-click.
+      form_.pointerDown(ev.button.x, ev.button.y, ev.button.clicks >= 2 && ev.button.clicks % 2 == 0);
       break;
     case SDL_MOUSEBUTTONUP:
       buttonHeld_ = (SDL_GetMouseState(nullptr, nullptr) != 0);
@@ -189,6 +254,10 @@ void FormWindow::handle(const SDL_Event& ev) {
       if (const char k = shortcutKey(ev.key.keysym, false)) form_.shortcutUp(k);
       break;
     case SDL_KEYDOWN:
+      if (isCloseShortcut(ev)) {
+        closeAsked_ = true;
+        break;
+      }
       // A key held down repeats; a shortcut is pressed once, like a button.
       if (const char k = shortcutKey(ev.key.keysym, true); k && (ev.key.repeat || form_.shortcutDown(k))) break;
       switch (ev.key.keysym.sym) {
@@ -210,9 +279,7 @@ void FormWindow::handle(const SDL_Event& ev) {
       }
       break;
     case SDL_WINDOWEVENT:
-      if (ev.window.event == SDL_WINDOWEVENT_CLOSE) form_.unload();
-      if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        form_.markDirty();
+      if (ev.window.windowID == SDL_GetWindowID(window_)) noteWindowEvent(ev);
       break;
     case SDL_QUIT:
       form_.unload();
@@ -249,8 +316,9 @@ void FormWindow::run() {
       form_.runTimers();
       if (form_.unloaded() || quit_) break;
       handle(ev);
-      while (!form_.unloaded() && !quit_ && SDL_PollEvent(&ev)) handle(ev);
+      while (!form_.unloaded() && !quit_ && !closeAsked_ && SDL_PollEvent(&ev)) handle(ev);
     }
+    if (closeAsked_ || closedFromOutside()) form_.unload();
     if (form_.unloaded() || quit_) break;
     form_.runTimers();
     if (form_.dirty() && !form_.unloaded() && !quit_) paintNow();

@@ -47,9 +47,17 @@ class FormWindow {
   void pump();
   void paintNow();
   std::uint64_t framesPainted() const { return frames_; }
+  // While a synchronous sound holds the game: shows what changed, keeps the
+  // window answering the desktop, drops the player's input, and returns
+  // false once the player asked to close the window.
+  bool holdForSound();
 
  private:
   void handle(const SDL_Event& ev);
+  void noteWindowEvent(const SDL_Event& ev);
+  // Copies what was painted to the screen; false when the window's surface
+  // was no longer valid.
+  bool present();
   // Draws straight into the window's own surface, so a change costs only the
   // rectangles it touched; made anew when the window's size changes.
   void attachRenderer();
@@ -66,6 +74,10 @@ class FormWindow {
   const PointerShape* currentShape_ = nullptr;
   bool buttonHeld_ = false;
   bool quit_ = false;
+  // The window's surface was replaced (full screen on or off, a resize): the
+  // renderer must be bound to the new one and the whole form painted again.
+  bool surfaceStale_ = false;
+  bool closeAsked_ = false;
   std::uint64_t frames_ = 0;
 };
 

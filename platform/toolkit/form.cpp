@@ -67,11 +67,20 @@ void Form::pointerMove(int x, int y) {
     fire(MouseMove);
 }
 
-void Form::pointerDown(int x, int y) {
+void Form::pointerDown(int x, int y, bool secondOfDouble) {
   if (pressed_ || keyPressed_) return;  // a second button, or a key, holds one already
   Control* c = controlAt(x, y);
-  if (!c) return;
+  if (!c) {
+    lastPressed_ = nullptr;
+    return;
+  }
   pressed_ = c;
+  // The second press of a double-click on the same control is the
+  // double-click itself: it holds the pointer until release, but neither
+  // presses nor clicks. On another control it is a press of its own.
+  pressedDouble_ = secondOfDouble && c == lastPressed_;
+  lastPressed_ = c;
+  if (pressedDouble_) return;
   if ((c->kind() == Kind::CheckBox || c->kind() == Kind::Button) && focus_ != c) {
     if (focus_) invalidate(*focus_);
     focus_ = c;
@@ -85,7 +94,7 @@ void Form::pointerUp(int x, int y) {
   if (!c) return;
   pressed_ = nullptr;
   fire(c->MouseUp);
-  if (!c->live() || !c->pixelRect().contains(x, y)) return;
+  if (pressedDouble_ || !c->live() || !c->pixelRect().contains(x, y)) return;
   if (c->kind() == Kind::CheckBox) c->Value = c->Value == 1 ? 0 : 1;
   fire(c->Click);
 }
@@ -162,7 +171,12 @@ void Form::key(Key k) {
       fire(focus_->Click);
       return;
     case Key::Enter:
-      if (defaultButton && defaultButton->live()) fire(defaultButton->Click);
+      // A focused button is the one Enter presses; otherwise the default.
+      if (focus_ && focus_->kind() == Kind::Button) {
+        if (focus_->live()) fire(focus_->Click);
+      } else if (defaultButton && defaultButton->live()) {
+        fire(defaultButton->Click);
+      }
       return;
     case Key::Escape:
       if (cancelButton && cancelButton->live()) fire(cancelButton->Click);

@@ -53,7 +53,10 @@ class Form {
 
   // Pointer input in window pixels. Returns nothing; handlers do the work.
   void pointerMove(int x, int y);
-  void pointerDown(int x, int y);
+  // secondOfDouble: the desktop counts this press as the second of a
+  // double-click. On the control the first press went to it raises neither
+  // MouseDown nor Click (its release still raises MouseUp).
+  void pointerDown(int x, int y, bool secondOfDouble = false);
   void pointerUp(int x, int y);
   // The control that takes pointer input at a point (nullptr: the window).
   Control* controlAt(int x, int y) const;
@@ -61,8 +64,8 @@ class Form {
   std::shared_ptr<const PointerShape> pointerShapeAt(int x, int y) const;
 
   // Keyboard for dialog-like forms: focus moves between check boxes and
-  // buttons; Space toggles or presses, Enter and Escape press the default and
-  // cancel buttons.
+  // buttons; Space toggles or presses; Enter presses the focused button, or
+  // the default button when no button has the focus; Escape cancels.
   void key(Key k);
   Control* focused() const { return focus_; }
   // Gives the focus to the first check box or button, if nothing has it.
@@ -125,6 +128,8 @@ class Form {
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> stack_;
   Control* pressed_ = nullptr;
+  bool pressedDouble_ = false;
+  Control* lastPressed_ = nullptr;
   Control* focus_ = nullptr;
   std::vector<std::pair<char, Control*>> shortcuts_;
   Control* keyPressed_ = nullptr;  // held down by the key keyHeld_

@@ -217,7 +217,7 @@ e2e_plate() {
     A) echo 166 395 102 21 ;;
     B) echo 362 396 102 21 ;;
     C) echo 203 424 102 21 ;;
-    D) echo 324 424 102 21 ;;
+    D) echo 325 424 102 21 ;;
   esac
 }
 e2e_click_answer() { e2e_click_centre $(e2e_plate "$1"); }

@@ -61,14 +61,16 @@ void paintEmblem(cairo_t* cr, double cx, double cy, double scale, bool withName)
     cairo_stroke(cr);
     cairo_restore(cr);
     if (!withName) return;
-    goldLettering(cr, {Face::Sans, 15 * scale, true, 0.4 * scale}, "ZLATOKLAS", cx, cy + 23 * scale,
+    goldLettering(cr, {Face::Sans, 15 * scale, true, 0.4 * scale}, "ZLATOKLAS", cx, cy + 22 * scale,
                   2 * scale);
-    goldLettering(cr, {Face::Serif, 12 * scale, true, 2.5 * scale}, "III", cx, cy + 37 * scale,
+    goldLettering(cr, {Face::Serif, 12 * scale, true, 2.5 * scale}, "III", cx, cy + 34 * scale,
                   2 * scale);
 }
 
 void drawEmblem(Album& album) {
-    paintEmblem(album.add("log", 122, 73).cr(), 61, 25, 1.0, true);
+    // The name sits high enough that the numeral keeps clear of the window's
+    // bottom edge where the emblem comes to rest (see layout_checks.cpp).
+    paintEmblem(album.add("log", 122, 73).cr(), 61, 24, 1.0, true);
 
     // The window icon: the sphere with a bold Z across it.
     cairo_t* icon = album.add("ikona", 32, 32, Cover::Cutout).cr();

@@ -3,9 +3,11 @@
 #include "game/art/hotspots.h"
 #include "game/art/pack_writer.h"
 #include "game/art/plates.h"
+#include "game/art/resting_places.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace zk::art {
 
@@ -136,6 +138,50 @@ void checkArrowQuarter(const Picture& arrow, std::vector<std::string>& problems)
                 return problems.push_back(at("arrow outside its quarter", x, y));
 }
 
+// Where the emblem's picture shows once the intro has left it at rest, in
+// the picture's own pixels: inside its control's box, and inside the window
+// less a margin, so nothing that reads ever touches the window's edge.
+// Twips go to pixels either by rounding down or to the nearest pixel; the
+// part kept is the one that shows either way.
+struct Part {
+    int x0, y0, x1, y1;
+};
+
+Part emblemSeenAtRest(const Picture& emblem, int margin) {
+    const auto down = [](int twips) { return twips / 15; };
+    const auto nearest = [](int twips) { return (2 * twips + 15) / 30; };
+    Part seen{0, 0, emblem.width(), emblem.height()};
+    for (const auto& toPixels : {std::function<int(int)>(down), std::function<int(int)>(nearest)}) {
+        const int left = toPixels(kEmblemRestLeftTwips), top = toPixels(kEmblemRestTopTwips);
+        seen.x0 = std::max(seen.x0, margin - left);
+        seen.y0 = std::max(seen.y0, margin - top);
+        seen.x1 = std::min({seen.x1, toPixels(kEmblemRestLeftTwips + kEmblemWidthTwips) - left,
+                            toPixels(kWindowWidthTwips) - margin - left});
+        seen.y1 = std::min({seen.y1, toPixels(kEmblemRestTopTwips + kEmblemHeightTwips) - top,
+                            toPixels(kWindowHeightTwips) - margin - top});
+    }
+    return seen;
+}
+
+// Gold: the lettering, the ring and the ear of wheat; the sphere is blue and
+// the field navy.
+bool gold(unsigned p) {
+    const unsigned r = (p >> 16) & 0xFF, b = p & 0xFF;
+    return r > 90 && r > b + 40;
+}
+
+// Everything that reads on the emblem lies inside the part seen at rest.
+void checkEmblem(const Picture& emblem, std::vector<std::string>& problems) {
+    const Part seen = emblemSeenAtRest(emblem, kEmblemLetteringMargin);
+    for (int y = 0; y < emblem.height(); ++y)
+        for (int x = 0; x < emblem.width(); ++x)
+            if (gold(emblem.pixel(x, y)) && (x < seen.x0 || x >= seen.x1 || y < seen.y0 || y >= seen.y1))
+                return problems.push_back(at("emblem lettering", x, y) + " falls outside the part seen at rest, " +
+                                          "columns " + std::to_string(seen.x0) + " to " + std::to_string(seen.x1 - 1) +
+                                          " and rows " + std::to_string(seen.y0) + " to " +
+                                          std::to_string(seen.y1 - 1) + " of the picture");
+}
+
 }  // namespace
 
 std::vector<std::string> checkLayout(const Album& album) {
@@ -153,6 +199,7 @@ std::vector<std::string> checkLayout(const Album& album) {
         checkArrowQuarter(*arrow, problems);
     }
     if (const Picture* hand = album.find("ruka")) checkPointer(*hand, kHandHotX, kHandHotY, problems);
+    if (const Picture* emblem = album.find("log")) checkEmblem(*emblem, problems);
     return problems;
 }
 

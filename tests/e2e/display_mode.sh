@@ -1,30 +1,17 @@
 #!/usr/bin/env bash
 # Full-screen play on a real X server: the display goes to 640 × 480 while the
-# game runs and is back at 1024 × 768 after it, however the game ends (the
-# KONEC button, SIGTERM, SIGINT); windowed play never touches the mode.
+# game runs, the game is drawn on it, and the display is back at 1024 × 768
+# after it, however the game ends (the KONEC button, SIGTERM, SIGINT);
+# windowed play never touches the mode.
 set -u
 source "$(dirname "$0")/lib/lib.sh"
 e2e_setup "$1"
 command -v xrandr >/dev/null || e2e_fail "xrandr is not installed"
 e2e_start_xvfb  # 1024 × 768, -noreset: the server and its modes outlive each game
 
-output=$(xrandr | awk '/ connected/ { print $1; exit }')
-[ -n "$output" ] || e2e_fail "xrandr shows no connected output"
-# Xvfb offers only the size it started with; give it 640 × 480 too (the VESA
-# timing for 640 × 480 at 60 Hz).
-xrandr --newmode 640x480 25.175 640 656 752 800 480 490 492 525 -hsync -vsync &&
-  xrandr --addmode "$output" 640x480 || e2e_fail "cannot add a 640x480 mode to the X server"
-
-screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
-
-# wait_for_size SIZE SECONDS
-wait_for_size() {
-  for _ in $(seq $(($2 * 10))); do
-    [ "$(screen_size)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+e2e_add_640x480
+screen_size() { e2e_screen_size; }
+wait_for_size() { e2e_wait_for_size "$@"; }
 
 [ "$(screen_size)" = 1024x768 ] || e2e_fail "the server starts at $(screen_size), not 1024x768"
 
@@ -57,6 +44,10 @@ for way_out in kon TERM INT; do
   eval "$(xdotool getwindowgeometry --shell "$WIN_ID")"
   [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,640,480" ] || e2e_fail "full screen: the window is ${WIDTH}x$HEIGHT at $X,$Y"
   WIN_X=0 WIN_Y=0
+  # The whole game is drawn on the switched display, not just its background.
+  sleep 2.4
+  e2e_shot "full-$way_out"
+  [ "$(e2e_lit_rung "$SHOT")" = 1 ] || e2e_fail "full screen: the ladder with rung 1 lit is not drawn" "$SHOT"
   end_game "$way_out"
   wait_for_size 1024x768 5 || e2e_fail "after $way_out the display is still $(screen_size)"
   e2e_say "ok: full screen ended by $way_out: 1024x768 -> 640x480 -> 1024x768, exit 0"
@@ -70,7 +61,7 @@ kill -KILL "$GAME_PID"
 e2e_wait_exit 5000 2>/dev/null || e2e_fail "the game survived SIGKILL"
 sleep 0.5
 [ "$(screen_size)" = 640x480 ] || e2e_fail "the server put the mode back by itself: the checks above prove nothing"
-xrandr --output "$output" --mode 1024x768
+xrandr --output "$E2E_OUTPUT" --mode 1024x768
 e2e_say "ok: killed outright, the game leaves 640x480 behind (the restores above are the game's)"
 
 # Windowed play: the mode stays as it was the whole time.

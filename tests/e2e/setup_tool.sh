@@ -8,6 +8,7 @@ source "$(dirname "$0")/lib/lib.sh"
 e2e_setup "$1"
 [ -x "$E2E_BUILD/setup" ] || e2e_fail "$E2E_BUILD/setup is not built"
 e2e_start_xvfb
+e2e_add_640x480
 
 programs="$E2E_TMP/programs"
 mkdir -p "$programs"
@@ -83,6 +84,17 @@ end_by Použít
 expect_file '1,1\r\n' "after Použít"
 e2e_say "ok: 1,0 shows obraz ticked and hudba cleared; ticking hudba and Použít writes 1,1 CR LF, exit 0"
 
+# The game started on the file the tool wrote plays full screen, drawn, with
+# its music; KONEC puts the display back.
+E2E_GAME=$programs
+e2e_start_game_recorded "$E2E_TMP/after-setup.raw"
+e2e_expect_started after_setup 1 1 "$E2E_TMP/after-setup.raw"
+e2e_click_end
+e2e_wait_exit 5000 || e2e_fail "the game on the tool's file did not end on KONEC"
+[ "$GAME_STATUS" = 0 ] || e2e_fail "the game on the tool's file ended with status $GAME_STATUS"
+e2e_wait_for_size 1024x768 5 || e2e_fail "after the game the display is $(e2e_screen_size)"
+e2e_say "ok: the game reads the tool's 1,1: full screen, drawn, music heard, the display back after KONEC"
+
 # 2. "Cancel" after changing both boxes leaves the file byte for byte.
 printf '1,0\r\nan old second line\r\n' >"$settings"
 start_tool
@@ -94,6 +106,18 @@ e2e_click $CANCEL
 end_by Cancel
 expect_file '1,0\r\nan old second line\r\n' "after Cancel"
 e2e_say "ok: Cancel after changes leaves the file as it was, exit 0"
+
+# 2b. From the keyboard: Space changes the first box, Tab and Tab put the
+#     focus on "Cancel", and Enter presses Cancel, not "Použít".
+printf '1,0\r\n' >"$settings"
+start_tool
+expect_boxes 10 keys_shown
+xdotool windowfocus --sync "$WIN_ID" key space
+expect_boxes 00 keys_space
+xdotool key Tab Tab Return
+end_by "Enter on Cancel"
+expect_file '1,0\r\n' "after Enter with the focus on Cancel"
+e2e_say "ok: Tab, Tab to Cancel and Enter leaves the file as it was, exit 0"
 
 # 3. No settings file: one line on stderr, the game's defaults shown
 #    (windowed, music on), and Enter saves them as a new file.

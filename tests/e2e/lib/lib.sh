@@ -12,6 +12,7 @@ E2E_TMP=""
 E2E_GAME=""
 E2E_FAILS=""
 XVFB_PID=""
+WM_PID=""
 GAME_PID=""
 WIN_ID=""
 WIN_X=0
@@ -42,6 +43,7 @@ e2e_setup() {
 
 e2e_cleanup() {
   e2e_stop_game
+  e2e_stop_wm
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null
     wait "$XVFB_PID" 2>/dev/null
@@ -95,6 +97,53 @@ e2e_start_xvfb() {
     XVFB_PID=""
   done
   e2e_fail "no X server could be started on displays :90 to :189"
+}
+
+# e2e_start_wm: a light window manager (openbox) on the server, as most
+# players have one; returns once it manages the screen.
+e2e_start_wm() {
+  command -v openbox >/dev/null || e2e_fail "openbox is not installed"
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  WM_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  e2e_fail "openbox did not come up: $(cat "$E2E_TMP/openbox.log")"
+}
+
+e2e_stop_wm() {
+  if [ -n "$WM_PID" ]; then
+    kill "$WM_PID" 2>/dev/null
+    wait "$WM_PID" 2>/dev/null
+    WM_PID=""
+  fi
+}
+
+# ---- the display mode ----------------------------------------------------------
+
+# e2e_add_640x480: Xvfb offers only the size it started with; give it
+# 640 × 480 too (the VESA timing at 60 Hz), for full-screen play.
+e2e_add_640x480() {
+  local output
+  output=$(xrandr | awk '/ connected/ { print $1; exit }')
+  [ -n "$output" ] || e2e_fail "xrandr shows no connected output"
+  E2E_OUTPUT=$output
+  xrandr --newmode 640x480 25.175 640 656 752 800 480 490 492 525 -hsync -vsync &&
+    xrandr --addmode "$output" 640x480 || e2e_fail "cannot add a 640x480 mode to the X server"
+}
+
+e2e_screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
+
+# e2e_wait_for_size SIZE SECONDS
+e2e_wait_for_size() {
+  for _ in $(seq $(($2 * 10))); do
+    [ "$(e2e_screen_size)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # e2e_game_copy SETTINGS [nodata]: the game, its data folder and setup.dat
@@ -280,6 +329,39 @@ e2e_new_colour_stats() {
         if (n == 1 || $2 < y0) y0 = $2; if (n == 1 || $2 > y1) y1 = $2
       }
       END { if (n) print n, x0, x1, y0, y1; else print 0, -1, -1, -1, -1 }'
+}
+
+# ---- what every start must show ------------------------------------------------
+
+# e2e_expect_started TAG FULL MUSIC RECORDING: the game just started with
+# full-screen play FULL (0 or 1) and music MUSIC, its sound recorded: the
+# display and the window are where the settings put them, after the intro
+# rung 1 is lit on the screen, and the intro's music is heard only when
+# chosen (nothing else sounds before New game). The last screenshot is left
+# in E2E_INTRO.
+e2e_expect_started() {
+  local tag=$1 full=$2 music=$3 record=$4
+  if [ "$full" = 1 ]; then
+    e2e_wait_for_size 640x480 10 || e2e_fail "$tag: full screen left the display at $(e2e_screen_size)"
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$WIN_ID")"
+    [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,640,480" ] || e2e_fail "$tag: the full-screen window is ${WIDTH}x$HEIGHT at $X,$Y"
+    WIN_X=0 WIN_Y=0
+  else
+    [ "$WIN_X,$WIN_Y" = "192,144" ] || e2e_fail "$tag: the window is at $WIN_X,$WIN_Y, not centred on the screen"
+    [ "$(e2e_screen_size)" = 1024x768 ] || e2e_fail "$tag: windowed play changed the display"
+  fi
+  sleep 2.4
+  e2e_shot "$tag-intro"
+  E2E_INTRO=$SHOT
+  [ "$(e2e_lit_rung "$SHOT")" = 1 ] || e2e_fail "$tag: rung 1 is not lit after the intro" "$SHOT"
+  local peak
+  peak=$(e2e_peak "$record" 0 $((2 * 176400)))  # two seconds of 44.1 kHz 16-bit stereo
+  if [ "$music" = 1 ]; then
+    awk -v p="$peak" 'BEGIN { exit !(p >= 0.05) }' || e2e_fail "$tag: music on, but the intro was silent (peak $peak)"
+  else
+    awk -v p="$peak" 'BEGIN { exit !(p == 0) }' || e2e_fail "$tag: music off, but the intro was heard (peak $peak)"
+  fi
 }
 
 # ---- sound through SDL's disk driver -------------------------------------------

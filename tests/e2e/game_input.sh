@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Input as a player makes it: buttons held down sink a pixel on the screen
+# while held (NOVÁ HRA, an answer plate, KONEC), and a double-click on the
+# right answer answers one question, not the next one too.
+set -u
+source "$(dirname "$0")/lib/lib.sh"
+e2e_setup "$1"
+e2e_start_xvfb
+e2e_game_copy "0,0"
+e2e_start_game
+sleep 2.4
+e2e_shot start
+start=$SHOT
+
+# expect_sunk NAME X Y W H: presses the button at the middle of the rectangle
+# and holds it; while held, the screen shows the lit button one pixel right
+# and down, or for an answer plate one pixel down (DX DY given after).
+expect_sunk() {
+  local name=$1 x=$2 y=$3 w=$4 h=$5 dx=$6 dy=$7
+  e2e_move $((x + w / 2)) $((y + h / 2))
+  sleep 0.2
+  e2e_shot "$name-lit"
+  local lit=$SHOT
+  xdotool mousedown 1
+  sleep 0.2
+  e2e_shot "$name-held"
+  local held=$SHOT
+  # The held picture is the lit one, moved.
+  convert "$lit" -crop "${w}x$h+$((WIN_X + x))+$((WIN_Y + y))" +repage "$E2E_TMP/$name-a.png"
+  convert "$held" -crop "${w}x$h+$((WIN_X + x + dx))+$((WIN_Y + y + dy))" +repage "$E2E_TMP/$name-b.png"
+  local moved unmoved
+  moved=$(compare -metric AE "$E2E_TMP/$name-a.png" "$E2E_TMP/$name-b.png" null: 2>&1 | cut -d' ' -f1)
+  unmoved=$(e2e_diff "$lit" "$held" "$x" "$y" $((x + w)) $((y + h)))
+  [ "$moved" -le $((w * h / 50)) ] && [ "$unmoved" -ge $((w * h / 10)) ] ||
+    e2e_fail "$name did not sink by ($dx,$dy) while held ($moved pixels differ from the lit button moved, $unmoved from it in place)" "$held"
+  e2e_say "ok: $name sinks by ($dx,$dy) while held"
+}
+
+expect_sunk NOVA_HRA 8 464 67 12 1 1
+xdotool mouseup 1
+e2e_move 300 250
+sleep 0.5
+
+# The poll names the right answer; a double-click on it answers question 1.
+e2e_click_audience
+e2e_move 300 250
+sleep 2.2
+e2e_shot poll
+right=$(e2e_tallest "$(e2e_bar_heights "$SHOT")")
+e2e_move_centre() { e2e_move $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+e2e_move_centre $(e2e_plate "$right")
+xdotool click --repeat 2 --delay 80 1
+e2e_move 300 250
+sleep 2.6
+e2e_shot double
+[ "$(e2e_lit_rung "$SHOT")" = 2 ] || e2e_fail "a double-click on $right did not stop at question 2 (rung $(e2e_lit_rung "$SHOT") lit)" "$SHOT"
+lost=$(e2e_new_colour_stats "$SHOT" "$start" 160 160 412 200 "$COLOUR_MID_BLUE" 12 | cut -d' ' -f1)
+[ "$lost" -le 50 ] || e2e_fail "a double-click on $right also answered question 2 and lost it" "$SHOT"
+e2e_say "ok: a double-click on the right answer $right answers question 1 only"
+
+# A held answer plate sinks; let go beside it, it answers nothing.
+read -r bx by bw bh <<<"$(e2e_plate B)"
+expect_sunk B "$bx" "$by" "$bw" "$bh" 0 1
+e2e_move 300 250
+xdotool mouseup 1
+sleep 0.5
+[ "$(e2e_lit_rung "$SHOT")" = 2 ] || e2e_fail "releasing beside B answered" "$SHOT"
+
+# KONEC held sinks too, and on release ends the game.
+expect_sunk KONEC 112 464 45 12 1 1
+xdotool mouseup 1
+e2e_wait_exit 5000 || e2e_fail "KONEC did not end the game"
+[ "$GAME_STATUS" = 0 ] || e2e_fail "KONEC ended the game with status $GAME_STATUS"

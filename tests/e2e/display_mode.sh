@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Full-screen play on a real X server: the display goes to 640 × 480 while the
 # game runs, the game is drawn on it, and the display is back at 1024 × 768
-# after it, however the game ends (the KONEC button, SIGTERM, SIGINT);
+# after it, however the game ends (the KONEC button, the window destroyed by
+# another program, SIGTERM, SIGINT);
 # windowed play never touches the mode.
 set -u
 source "$(dirname "$0")/lib/lib.sh"
@@ -26,17 +27,19 @@ start_game() {
   [ -n "$WIN_ID" ] || e2e_fail "the game window did not appear within 20 s"
 }
 
-# end_game HOW: kon (a click on KONEC) or a signal name.
+# end_game HOW: kon (a click on KONEC), windowclose (the window destroyed by
+# another program) or a signal name.
 end_game() {
   case $1 in
     kon) e2e_click_end ;;
+    windowclose) xdotool windowclose "$WIN_ID" ;;
     *) kill -"$1" "$GAME_PID" ;;
   esac
   e2e_wait_exit 10000 || e2e_fail "the game still runs 10 s after $1"
   [ "$GAME_STATUS" = 0 ] || e2e_fail "the game ended by $1 with status $GAME_STATUS"
 }
 
-for way_out in kon TERM INT; do
+for way_out in kon windowclose TERM INT; do
   start_game 1,0
   wait_for_size 640x480 10 || e2e_fail "full screen on: the display stayed at $(screen_size)"
   e2e_game_running || e2e_fail "the game ended by itself"
@@ -50,6 +53,7 @@ for way_out in kon TERM INT; do
   [ "$(e2e_lit_rung "$SHOT")" = 1 ] || e2e_fail "full screen: the ladder with rung 1 lit is not drawn" "$SHOT"
   end_game "$way_out"
   wait_for_size 1024x768 5 || e2e_fail "after $way_out the display is still $(screen_size)"
+  [ "$("$E2E_BUILD/tools/grab_probe")" = grabbed ] || e2e_fail "after $way_out the keyboard is still held"
   e2e_say "ok: full screen ended by $way_out: 1024x768 -> 640x480 -> 1024x768, exit 0"
 done
 

@@ -239,6 +239,31 @@ TEST(SdlSound, SynchronousEffectHoldsTheCallUntilItHasPlayedAsynchronousDoesNot)
   EXPECT_GE(held, 0.8 * 0.5) << "held the game for " << held << " s of a 0.5 s effect";
 }
 
+// The window shows what changed before a synchronous effect starts, is kept
+// answering while it plays, and a player closing the game ends the wait.
+TEST(SdlSound, SynchronousEffectShowsTheScreenFirstAndStopsWaitingWhenThePlayerCloses) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  TempDir dir;
+  writeFile(dir.path / "data" / "potlesk.wav", wavBytes(level(3.0, 3000)));
+  SdlSound sound(dir.path);
+  ASSERT_TRUE(sound.open()) << SDL_GetError();
+  std::vector<int> playingAtHold;
+  sound.setHold([&] {
+    playingAtHold.push_back(Mix_Playing(-1));
+    return playingAtHold.size() < 3;  // the player closes the window meanwhile
+  });
+  ASSERT_TRUE(sound.PlayWave("data\\potlesk.wav", false));
+  ASSERT_EQ(playingAtHold.size(), 3u) << "the wait did not end when the hold said so";
+  EXPECT_EQ(playingAtHold[0], 0) << "the screen was not brought up to date before the effect started";
+  EXPECT_EQ(playingAtHold[1], 1) << "the window was not kept answering while the effect played";
+  EXPECT_EQ(Mix_Playing(-1), 1) << "the wait went on to the end of the effect";
+
+  // An asynchronous effect never holds the game, so it never asks.
+  playingAtHold.clear();
+  ASSERT_TRUE(sound.PlayWave("data\\potlesk.wav", true));
+  EXPECT_TRUE(playingAtHold.empty());
+}
+
 TEST(SdlSound, MissingBrokenAndEmptyFilesAreSilentAndReturnFalse) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   TempDir dir;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/settings_location.h"
 #include "platform/sound.h"
 #include "platform/toolkit/form.h"
 #include "questions/random_source.h"
@@ -50,6 +51,8 @@ struct HraServices {
   // ticker rests while nothing moves and the program sleeps until then;
   // without it the ticker works on every period.
   std::function<std::int64_t()> untilDateTimeChanges = nullptr;
+  // Where setup.dat is read at start: by default "setup.dat" in the current folder.
+  SettingsLocation settings = {};
 };
 
 class HraForm : public Form {

@@ -7,10 +7,12 @@
 
 #include "game/date_time_text.h"
 #include "game/hra_form.h"
+#include "platform/data_location.h"
 #include "platform/sdl/form_window.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl_sound.h"
+#include "platform/settings_location.h"
 #include "questions/bank.h"
 #include "questions/random_source.h"
 
@@ -20,10 +22,14 @@ int main() {
   zk::builtinBank();  // a broken question table stops the game before it shows
   if (!zk::sdl::initVideo("tarvo")) return 1;
   try {
-    zk::SdlSound sound(std::filesystem::current_path());
+    // The sounds and the settings beside the programs, or where an installed
+    // tree keeps them.
+    const std::filesystem::path programFolder = std::filesystem::current_path();
+    zk::SdlSound sound(zk::findDataHome(programFolder));
     zk::ClockRandom random;
     zk::sdl::SdlDesktop desktop;
-    zk::HraForm form(zk::HraServices{sound, random, zk::localDateTimeText, &desktop, zk::microsToNextSecond});
+    zk::HraForm form(zk::HraServices{sound, random, zk::localDateTimeText, &desktop, zk::microsToNextSecond,
+                                     zk::settingsLocation(programFolder)});
     zk::sdl::FormWindow window(form);
     desktop.attach(window.window());
     sound.setHold([&window] { return window.holdForSound(); });

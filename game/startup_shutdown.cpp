@@ -6,7 +6,7 @@
 #include "game/hra_form.h"
 #include "game/hudba.h"
 #include "platform/desktop.h"
-#include "platform/settings_file.h"
+#include "platform/settings_location.h"
 
 namespace zk {
 
@@ -18,7 +18,7 @@ void HraForm::Form_Activate() {
   // The settings are read before the keys are taken: whatever the file
   // turns out to be, the desktop's keys are still the player's while it is
   // read.
-  const Settings settings = loadSettings("setup.dat");
+  const Settings settings = loadSettingsAt(services_.settings);
   DisallowKeys(true);
   if (settings.fullScreen && services_.desktop) {
     WindowState = State::Maximized;

@@ -1,6 +1,7 @@
 #include "setup/forma.h"
 
 #include <iostream>
+#include <optional>
 
 #include "platform/settings_file.h"
 #include "platform/toolkit/art_pack.h"
@@ -73,13 +74,20 @@ Forma::Forma(FormaServices services)
 }
 
 void Forma::Form_Load() {
-  const auto fields = readSettingsFields(services_.settingsPath);
+  const SettingsLocation& where = services_.settings;
+  const bool firstStart = settingsNotMadeYet(where);
+  const auto fields =
+      firstStart || where.file.empty() ? std::nullopt : readSettingsFields(where.file.string());
   if (!fields || fields->size() < 2) {
     // The game plays windowed with music in this case, so show just that;
-    // "Použít" then writes a proper file.
-    std::cerr << "setup: " << services_.settingsPath
-              << (fields ? " holds fewer than two settings" : " is missing or unreadable")
-              << "; showing full screen off and music on\n";
+    // "Použít" then writes a proper file. An installed copy's first start
+    // is not worth a word.
+    if (!firstStart) {
+      const std::string what = where.file.empty() ? where.problem
+                               : where.file.string() + (fields ? " holds fewer than two settings"
+                                                               : " is missing or unreadable");
+      std::cerr << "setup: " << what << "; showing full screen off and music on\n";
+    }
     obraz.Value = 0;
     hudba.Value = 1;
     return;
@@ -89,13 +97,17 @@ void Forma::Form_Load() {
 }
 
 void Forma::pouzit_Click() {
-  const std::string error = writeSettings(services_.settingsPath, obraz.Value, hudba.Value);
+  const SettingsLocation& where = services_.settings;
+  std::string error = makeSettingsFolder(where);
+  if (error.empty()) error = writeSettings(where.file.string(), obraz.Value, hudba.Value);
   if (!error.empty()) {
     // The old file is still whole; the player can fix the folder and try again.
     std::cerr << "setup: " << error << "\n";
-    if (services_.showError)
-      services_.showError(Caption, "Nastavení se nepodařilo uložit.\n" + error +
-                                       "\nSoubor " + services_.settingsPath + " zůstal beze změny.");
+    if (services_.showError) {
+      std::string message = "Nastavení se nepodařilo uložit.\n" + error;
+      if (!where.file.empty()) message += "\nSoubor " + where.file.string() + " zůstal beze změny.";
+      services_.showError(Caption, message);
+    }
     return;
   }
   unload();

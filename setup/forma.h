@@ -4,13 +4,15 @@
 #include <functional>
 #include <string>
 
+#include "platform/settings_location.h"
 #include "platform/toolkit/form.h"
 
 namespace zk {
 
 struct FormaServices {
-  // Where the settings live; the tool runs in the game's folder.
-  std::string settingsPath = "setup.dat";
+  // Where the settings live: beside the programs, or the player's own file
+  // in an installed copy.
+  SettingsLocation settings = {};
   // Tells the player something went wrong and waits until they have read it.
   std::function<void(const std::string& title, const std::string& message)> showError;
 };

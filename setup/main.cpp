@@ -1,11 +1,13 @@
 // Zlatoklas III: the settings tool.
 #include <SDL.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "platform/sdl/form_window.h"
 #include "platform/sdl/program_folder.h"
+#include "platform/settings_location.h"
 #include "setup/forma.h"
 
 int main() {
@@ -13,7 +15,8 @@ int main() {
   if (!zk::sdl::initVideo("setup")) return 1;
   try {
     SDL_Window* parent = nullptr;
-    zk::Forma form(zk::FormaServices{"setup.dat", [&parent](const std::string& title, const std::string& message) {
+    zk::Forma form(zk::FormaServices{zk::settingsLocation(std::filesystem::current_path()),
+                                     [&parent](const std::string& title, const std::string& message) {
                                        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
                                                                 parent);
                                      }});

@@ -75,7 +75,7 @@ TEST_P(ReadSettings, GameAndToolReadTheSameFields) {
   EXPECT_EQ(game.music, c.music);
   EXPECT_EQ(game.fromFile, c.fromFile);
 
-  Forma tool(FormaServices{path, {}});
+  Forma tool(FormaServices{{path}, {}});
   tool.Load();
   EXPECT_EQ(tool.obraz.Value.get(), c.obraz);
   EXPECT_EQ(tool.hudba.Value.get(), c.hudba);

@@ -29,7 +29,7 @@ class SetupForm : public ::testing::Test {
   void open(const std::string& bytes) {
     writeBytes(path, bytes);
     form = std::make_unique<Forma>(
-        FormaServices{path, [this](const std::string&, const std::string& text) { messages.push_back(text); }});
+        FormaServices{{path}, [this](const std::string&, const std::string& text) { messages.push_back(text); }});
     form->Load();
   }
   void click(Control& c) {

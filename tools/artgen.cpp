@@ -2,10 +2,13 @@
 // art pack the programs embed.
 //
 //   artgen <pack-path> [--png <dir>]
+//   artgen --icons <hicolor-dir>
 //
 // With --png it also writes each picture as <dir>/<name>.png and a still of
 // the whole game screen as <dir>/mock_screen.png, for checking by eye.
+// With --icons it writes the programs' icons for the desktop's icon theme.
 #include "game/art/album.h"
+#include "game/art/desktop_icons.h"
 #include "game/art/layout_checks.h"
 #include "game/art/lettering.h"
 #include "game/art/mock_screen.h"
@@ -51,24 +54,33 @@ bool writePngs(const zk::art::Album& album, const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string packPath, pngDir;
+    std::string packPath, pngDir, iconDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--png" && i + 1 < argc) pngDir = argv[++i];
+        else if (arg == "--icons" && i + 1 < argc) iconDir = argv[++i];
         else if (packPath.empty() && arg.rfind("--", 0) != 0) packPath = arg;
         else {
-            std::cerr << "usage: artgen <pack-path> [--png <dir>]\n";
+            std::cerr << "usage: artgen <pack-path> [--png <dir>] | --icons <hicolor-dir>\n";
             return 2;
         }
     }
-    if (packPath.empty() && pngDir.empty()) {
-        std::cerr << "usage: artgen <pack-path> [--png <dir>]\n";
+    if (packPath.empty() && pngDir.empty() && iconDir.empty()) {
+        std::cerr << "usage: artgen <pack-path> [--png <dir>] | --icons <hicolor-dir>\n";
         return 2;
     }
 
     if (const std::string problem = zk::art::checkFonts(); !problem.empty()) {
         std::cerr << "artgen: " << problem << "\n";
         return 1;
+    }
+
+    if (!iconDir.empty()) {
+        if (const std::string problem = zk::art::writeDesktopIcons(iconDir); !problem.empty()) {
+            std::cerr << "artgen: " << problem << "\n";
+            return 1;
+        }
+        if (packPath.empty() && pngDir.empty()) return 0;
     }
 
     zk::art::Album album;

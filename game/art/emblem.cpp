@@ -3,6 +3,7 @@
 #include "game/art/emblem.h"
 
 #include "game/art/album.h"
+#include "game/art/icons.h"
 #include "game/art/lettering.h"
 #include "game/art/motifs.h"
 #include "game/art/paint.h"
@@ -72,10 +73,13 @@ void drawEmblem(Album& album) {
     // bottom edge where the emblem comes to rest (see layout_checks.cpp).
     paintEmblem(album.add("log", 122, 73).cr(), 61, 24, 1.0, true);
 
-    // The window icon: the sphere with a bold Z across it.
-    cairo_t* icon = album.add("ikona", 32, 32, Cover::Cutout).cr();
-    paintSphere(icon, 16, 16, 15.5, 1.6);
-    goldLettering(icon, {Face::Sans, 22, true, 0}, "Z", 16, 16.5, 2.5);
+    paintGameIcon(album.add("ikona", 32, 32, Cover::Cutout).cr());
+}
+
+// The window icon: the sphere with a bold Z across it.
+void paintGameIcon(cairo_t* cr) {
+    paintSphere(cr, 16, 16, 15.5, 1.6);
+    goldLettering(cr, {Face::Sans, 22, true, 0}, "Z", 16, 16.5, 2.5);
 }
 
 }  // namespace zk::art

@@ -2,6 +2,7 @@
 // faint behind the check boxes, and its icon, the game's Z crossed by a wrench.
 #include "game/art/album.h"
 #include "game/art/emblem.h"
+#include "game/art/icons.h"
 #include "game/art/lettering.h"
 #include "game/art/paint.h"
 
@@ -53,6 +54,8 @@ void wrenchPath(cairo_t* cr) {
     }
 }
 
+}  // namespace
+
 void paintSetupIcon(cairo_t* cr) {
     cairo_arc(cr, 16, 16, 15.5, 0, 2 * M_PI);
     cairo_pattern_t* disc = cairo_pattern_create_radial(11, 10, 1, 16, 16, 15.5);
@@ -73,11 +76,24 @@ void paintSetupIcon(cairo_t* cr) {
     setColour(cr, colour::kYellow);
     cairo_fill(cr);
 
-    // The wrench across the disc, silver with bites out of its jaws.
+    // The wrench across the disc, silver with bites out of its jaws. The
+    // bites are cut by a clip, everything but two notches, which keeps the
+    // icon plain paths when it is written as SVG; the notches wind against
+    // the outer square, so the plain winding rule leaves them out (SVG
+    // readers ignore cairo's even-odd rule on a clip).
     cairo_save(cr);
     cairo_translate(cr, 16, 16);
     cairo_rotate(cr, -M_PI / 4);
-    cairo_push_group(cr);
+    cairo_rectangle(cr, -20, -20, 40, 40);
+    for (int side : {-1, 1}) {
+        const double x = side * 11 - 1.6 + side * 2.2, y = -1.7, w = 3.4 + 2, h = 3.4;
+        cairo_move_to(cr, x, y);
+        cairo_rel_line_to(cr, 0, h);
+        cairo_rel_line_to(cr, w, 0);
+        cairo_rel_line_to(cr, 0, -h);
+        cairo_close_path(cr);
+    }
+    cairo_clip(cr);
     wrenchPath(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     setColour(cr, colour::kInk);
@@ -88,15 +104,8 @@ void paintSetupIcon(cairo_t* cr) {
     addStop(steel, 0.5, rgb(180, 186, 200));
     addStop(steel, 1, rgb(110, 116, 132));
     fillWith(cr, steel);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    for (int side : {-1, 1}) cairo_rectangle(cr, side * 11 - 1.6 + side * 2.2, -1.7, 3.4 + 2, 3.4);
-    cairo_fill(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
     cairo_restore(cr);
 }
-
-}  // namespace
 
 void drawSetupArt(Album& album) {
     paintSetupBackground(album.add("setup_pozadi", kWidth, kHeight).cr());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The settings tool under a real X server, driven with the pointer and the
 # keyboard: it shows what setup.dat holds, "Použít" writes exactly what the
-# boxes show, "Cancel" leaves the file alone, and a missing file is made anew.
+# boxes show, "Cancel" leaves the file alone, and with no setup.dat beside it
+# the player's own file is made in their configuration folder.
 # Works on a copy of the programs, so the build's own setup.dat is never touched.
 set -u
 source "$(dirname "$0")/lib/lib.sh"
@@ -20,9 +21,9 @@ settings="$programs/setup.dat"
 OBRAZ="16 24" HUDBA="16 48" CANCEL="52 80" POUZIT="132 80"
 
 # Starts the tool from another folder (it must find setup.dat beside itself)
-# and waits for its window.
+# and waits for its window; VAR=value arguments go to its environment.
 start_tool() {
-  (cd "$E2E_TMP" && exec "$programs/setup" >"$E2E_TMP/setup.out" 2>&1) &
+  (cd "$E2E_TMP" && exec env "$@" "$programs/setup" >"$E2E_TMP/setup.out" 2>&1) &
   GAME_PID=$!
   WIN_ID=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tarvo - SETUP$' 2>/dev/null | head -n 1)
   [ -n "$WIN_ID" ] || e2e_fail "the settings window did not appear within 10 s"
@@ -119,16 +120,22 @@ end_by "Enter on Cancel"
 expect_file '1,0\r\n' "after Enter with the focus on Cancel"
 e2e_say "ok: Tab, Tab to Cancel and Enter leaves the file as it was, exit 0"
 
-# 3. No settings file: one line on stderr, the game's defaults shown
-#    (windowed, music on), and Enter saves them as a new file.
+# 3. No settings file beside the programs, as in an installed copy: the
+#    game's defaults shown (windowed, music on) without a word, and Enter
+#    saves them in the player's own folder, made for the purpose.
 rm -f "$settings"
-start_tool
+home="$E2E_TMP/home"
+mkdir -p "$home"
+start_tool HOME="$home" XDG_CONFIG_HOME=
 expect_boxes 01 missing_file
-[ "$(grep -c . "$E2E_TMP/setup.out")" = 1 ] || e2e_fail "expected one line of output, got: $(cat "$E2E_TMP/setup.out")"
 xdotool windowfocus --sync "$WIN_ID" key Return
 end_by Enter
+[ ! -s "$E2E_TMP/setup.out" ] || e2e_fail "expected no output, got: $(cat "$E2E_TMP/setup.out")"
+settings="$home/.config/tarvo/setup.dat"
 expect_file '0,1\r\n' "after Enter"
-e2e_say "ok: no setup.dat: shows 0,1 and says so once; Enter creates 0,1 CR LF"
+[ ! -e "$programs/setup.dat" ] || e2e_fail "setup.dat was made beside the programs"
+e2e_say "ok: no setup.dat: shows 0,1 quietly; Enter creates ~/.config/tarvo/setup.dat with 0,1 CR LF"
+settings="$programs/setup.dat"
 
 # 4. Links planted at the names a careless writer would use for its
 #    temporary file lead to someone else's file: "Použít" follows none of

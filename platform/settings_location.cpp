@@ -1,0 +1,73 @@
+#include "platform/settings_location.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+
+namespace zk {
+
+namespace {
+
+constexpr const char* kFileName = "setup.dat";
+constexpr const char* kFolderName = "tarvo";
+
+bool present(const std::filesystem::path& file) {
+  std::error_code ec;
+  // Any entry of that name counts, a link that leads nowhere included: it is
+  // the player's, and the readers and the writer say what is wrong with it.
+  return std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+// A variable counts only when it holds an absolute path; a relative one would
+// be taken from wherever the program happens to run.
+bool usable(const char* value) { return value && *value && std::filesystem::path(value).is_absolute(); }
+
+}  // namespace
+
+SettingsLocation chooseSettingsLocation(const std::filesystem::path& programFolder, const char* xdgConfigHome,
+                                        const char* home) {
+  const std::filesystem::path beside = programFolder / kFileName;
+  if (present(beside)) return {beside, false, {}};
+  if (usable(xdgConfigHome)) return {std::filesystem::path(xdgConfigHome) / kFolderName / kFileName, true, {}};
+  if (usable(home)) return {std::filesystem::path(home) / ".config" / kFolderName / kFileName, true, {}};
+  return {{}, true, "no home folder to keep the settings in (HOME is not set to an absolute path)"};
+}
+
+SettingsLocation settingsLocation(const std::filesystem::path& programFolder) {
+  return chooseSettingsLocation(programFolder, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+bool settingsNotMadeYet(const SettingsLocation& where) {
+  return where.perUser && !where.file.empty() && !present(where.file);
+}
+
+Settings loadSettingsAt(const SettingsLocation& where) {
+  if (where.file.empty()) {
+    std::cerr << "tarvo: " << where.problem << "; playing windowed with music\n";
+    return {};
+  }
+  if (settingsNotMadeYet(where)) return {};
+  return loadSettings(where.file.string());
+}
+
+std::string makeSettingsFolder(const SettingsLocation& where) {
+  if (where.file.empty()) return where.problem;
+  if (!where.perUser) return {};
+  const std::filesystem::path folder = where.file.parent_path();
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return {};
+  // Level by level from the top, so that only the levels made here get the
+  // owner-only permissions.
+  std::filesystem::path level;
+  for (const auto& part : folder) {
+    level /= part;
+    if (std::filesystem::is_directory(level, ec)) continue;
+    if (present(level)) return "cannot make the folder " + folder.string() + ": " + level.string() + " is not a folder";
+    if (!std::filesystem::create_directory(level, ec) && ec)
+      return "cannot make the folder " + level.string() + ": " + ec.message();
+    std::filesystem::permissions(level, std::filesystem::perms::owner_all, ec);
+  }
+  return {};
+}
+
+}  // namespace zk

@@ -1,0 +1,43 @@
+#pragma once
+// Where setup.dat lives. A copy of the game that carries its settings beside
+// the programs (the build folder, a folder on a stick, an unpacked archive)
+// keeps them there; an installed copy keeps them in the player's own
+// configuration folder, $XDG_CONFIG_HOME/tarvo or ~/.config/tarvo.
+#include <filesystem>
+#include <string>
+
+#include "platform/settings_file.h"
+
+namespace zk {
+
+struct SettingsLocation {
+  // The file to read and to write; empty when there is no place for it.
+  std::filesystem::path file = "setup.dat";
+  // The player's own file: its folder may still have to be made, and a file
+  // that is not there yet is the normal first start, nothing to report.
+  bool perUser = false;
+  // Why there is no place, when `file` is empty.
+  std::string problem = {};
+};
+
+// programFolder: where the programs lie. xdgConfigHome, home: the values of
+// XDG_CONFIG_HOME and HOME, nullptr when unset.
+SettingsLocation chooseSettingsLocation(const std::filesystem::path& programFolder, const char* xdgConfigHome,
+                                        const char* home);
+
+// The same, from this process's environment.
+SettingsLocation settingsLocation(const std::filesystem::path& programFolder);
+
+// True for an installed copy's first start: the player's own file has not
+// been made yet.
+bool settingsNotMadeYet(const SettingsLocation& where);
+
+// The game's view of the settings there, as loadSettings gives it; a
+// per-user file that does not exist yet gives the defaults without a word.
+Settings loadSettingsAt(const SettingsLocation& where);
+
+// Makes the folder of a per-user file (each new level readable by its owner
+// only). Returns an error message, or an empty string on success.
+std::string makeSettingsFolder(const SettingsLocation& where);
+
+}  // namespace zk

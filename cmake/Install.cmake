@@ -153,3 +153,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-dejavu-core")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)
+
+# The package as lintian, desktop-file-validate, appstreamcli and man see it.
+# (The installed game itself is played by tests/e2e/installed_game.sh.) A
+# sanitizer build is no package to ship, so it has no such test.
+if(NOT ZK_SANITIZE)
+  add_test(NAME package.lint COMMAND bash "${CMAKE_SOURCE_DIR}/tests/packaging/lint.sh" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(package.lint PROPERTIES LABELS package TIMEOUT 300 RESOURCE_LOCK package)
+endif()
+# Both tests make a package from the build folder; one at a time.
+if(TEST e2e.installed_game)
+  set_property(TEST e2e.installed_game APPEND PROPERTY RESOURCE_LOCK package)
+endif()

@@ -194,7 +194,7 @@ TEST_P(NotAFile, GameAndToolTakeItAsMissingWithoutWaiting) {
   EXPECT_TRUE(game.music);
 
   const std::pair<int, int> shown = promptly([&] {
-    Forma tool(FormaServices{path, {}});
+    Forma tool(FormaServices{{path}, {}});
     tool.Load();
     return std::pair<int, int>(tool.obraz.Value.get(), tool.hudba.Value.get());
   });

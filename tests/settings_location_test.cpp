@@ -239,7 +239,9 @@ class GamePerUser : public PerUser {
   ScriptedRandom random;
 
   std::string hratAfterStart(const SettingsLocation& at) {
-    HraForm form{HraServices{sound, random, [] { return std::string("13.12.2026 10:00:00"); }, nullptr, nullptr, at}};
+    HraServices services{sound, random, [] { return std::string("13.12.2026 10:00:00"); }};
+    services.settings = at;
+    HraForm form{services};
     form.Activate();
     return form.hrat.Caption.get();
   }

@@ -19,6 +19,11 @@ file(RELATIVE_PATH ZK_DATA_FROM_PROGRAMS "/${ZK_INSTALL_GAMES_DIR}" "/${ZK_INSTA
 set_property(SOURCE "${CMAKE_SOURCE_DIR}/platform/data_location.cpp" APPEND PROPERTY
   COMPILE_DEFINITIONS "ZK_DATA_FROM_PROGRAMS=\"${ZK_DATA_FROM_PROGRAMS}\"")
 
+# The rest is Linux's: a Windows build is shipped as a folder of its own.
+if(WIN32)
+  return()
+endif()
+
 # The version and the release date come from the top of the changelog, so the
 # package, the metadata and the manual pages always agree with it.
 file(STRINGS "${ZK_LINUX_DIR}/changelog" ZK_CHANGELOG)

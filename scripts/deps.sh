@@ -9,7 +9,7 @@ packages=(
   lame libgtest-dev fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-xserver-utils x11-apps x11-utils xfonts-base imagemagick sox openbox
   clang libclang-rt-14-dev
-  dpkg-dev fakeroot lintian desktop-file-utils appstream man-db librsvg2-bin
+  dpkg-dev file lintian desktop-file-utils appstream man-db librsvg2-bin
 )
 
 missing=()

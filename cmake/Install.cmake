@@ -160,13 +160,12 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)
 
 # The package as lintian, desktop-file-validate, appstreamcli and man see it.
-# (The installed game itself is played by tests/e2e/installed_game.sh.) A
+# (The installed game itself is played by tests/e2e/installed_game.sh.) It
+# keeps a core busy for a while, so like the fuzzers it never runs beside the
+# end-to-end tests, whose timing it would disturb; that also keeps it apart
+# from the one end-to-end test that makes a package from the same build. A
 # sanitizer build is no package to ship, so it has no such test.
 if(NOT ZK_SANITIZE)
   add_test(NAME package.lint COMMAND bash "${CMAKE_SOURCE_DIR}/tests/packaging/lint.sh" "${CMAKE_BINARY_DIR}")
-  set_tests_properties(package.lint PROPERTIES LABELS package TIMEOUT 300 RESOURCE_LOCK package)
-endif()
-# Both tests make a package from the build folder; one at a time.
-if(TEST e2e.installed_game)
-  set_property(TEST e2e.installed_game APPEND PROPERTY RESOURCE_LOCK package)
+  set_tests_properties(package.lint PROPERTIES LABELS package TIMEOUT 300 RESOURCE_LOCK xserver)
 endif()

@@ -4,6 +4,8 @@
 #include <clocale>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 
 #include "game/date_time_text.h"
 #include "game/hra_form.h"
@@ -11,17 +13,29 @@
 #include "platform/sdl/form_window.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/sdl_desktop.h"
+#include "platform/sdl/window_scale.h"
 #include "platform/sdl_sound.h"
 #include "platform/settings_location.h"
+#include "platform/toolkit/art_pack.h"
 #include "questions/bank.h"
 #include "questions/random_source.h"
 
-int main() {
+int main(int argc, char** argv) {
   std::setlocale(LC_TIME, "");
+  std::optional<int> askedScale;
+  try {
+    askedScale = zk::sdl::scaleFromArguments(argc, argv);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "tarvo: " << e.what() << "\nusage: tarvo [--scale N]\n";
+    return 2;
+  }
   zk::sdl::enterProgramFolder();
   zk::builtinBank();  // a broken question table stops the game before it shows
   if (!zk::sdl::initVideo("tarvo")) return 1;
   try {
+    // The window as large as suits the desktop, drawn sharp at that size.
+    const int scale = askedScale ? *askedScale : zk::sdl::scaleForDisplay(640, 480);
+    zk::setArtScale(scale);
     // The sounds and the settings beside the programs, or where an installed
     // tree keeps them.
     const std::filesystem::path programFolder = std::filesystem::current_path();
@@ -30,7 +44,7 @@ int main() {
     zk::sdl::SdlDesktop desktop;
     zk::HraForm form(zk::HraServices{sound, random, zk::localDateTimeText, &desktop, zk::microsToNextSecond,
                                      zk::settingsLocation(programFolder)});
-    zk::sdl::FormWindow window(form);
+    zk::sdl::FormWindow window(form, scale);
     desktop.attach(window.window());
     sound.setHold([&window] { return window.holdForSound(); });
     window.show();

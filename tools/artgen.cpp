@@ -1,5 +1,5 @@
-// artgen: draws all of the game's pictures with cairo and writes them as the
-// art pack the programs embed.
+// artgen: draws all of the game's pictures with cairo, for windows at scale 1
+// and 2, and writes them as the art pack the programs embed.
 //
 //   artgen <pack-path> [--png <dir>]
 //   artgen --icons <hicolor-dir>
@@ -90,7 +90,17 @@ int main(int argc, char** argv) {
     for (const std::string& p : problems) std::cerr << "artgen: " << p << "\n";
     if (!problems.empty()) return 1;
 
-    if (!packPath.empty() && !writeFile(packPath, zk::art::packAlbum(album))) {
+    // The same drawings for a window twice as large: sharp on big screens.
+    zk::art::Album twice(2);
+    if (!packPath.empty()) {
+        zk::art::drawAll(twice);
+        if (const std::string holes = zk::art::findHoles(twice); !holes.empty()) {
+            std::cerr << "artgen: " << holes << "\n";
+            return 1;
+        }
+    }
+
+    if (!packPath.empty() && !writeFile(packPath, zk::art::packAlbums({&album, &twice}))) {
         std::cerr << "artgen: cannot write " << packPath << "\n";
         return 1;
     }

@@ -7,13 +7,15 @@
 
 namespace zk::art {
 
-Picture::Picture(std::string name, int width, int height, Cover cover)
+Picture::Picture(std::string name, int width, int height, Cover cover, int scale)
     : name_(std::move(name)),
       width_(width),
       height_(height),
+      scale_(scale),
       cover_(cover),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale)),
       cr_(cairo_create(surface_)) {
+    cairo_scale(cr_, scale, scale);
     if (cover == Cover::Opaque) flood(cr_, colour::kNavy);
 }
 
@@ -38,7 +40,7 @@ unsigned Picture::pixel(int x, int y) const {
 }
 
 Picture& Album::add(const std::string& name, int width, int height, Cover cover) {
-    pictures_.push_back(std::make_unique<Picture>(name, width, height, cover));
+    pictures_.push_back(std::make_unique<Picture>(name, width, height, cover, scale_));
     return *pictures_.back();
 }
 

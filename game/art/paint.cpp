@@ -158,7 +158,8 @@ void paintGlow(cairo_t* target, double radius, double strength,
     cairo_set_matrix(lc, &m);
     draw(lc);
     cairo_destroy(lc);
-    blurSurface(layer, int(std::lround(radius)));
+    // The radius is in the picture's own units; a picture drawn larger blurs as much further.
+    blurSurface(layer, int(std::lround(radius * m.xx)));
 
     cairo_save(target);
     cairo_identity_matrix(target);

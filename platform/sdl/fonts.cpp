@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zk::sdl {
@@ -48,10 +49,11 @@ FontCache::~FontCache() {
     if (f) TTF_CloseFont(f);
 }
 
-TTF_Font* FontCache::get(const Font& font) {
+TTF_Font* FontCache::get(const Font& font, int scale) {
   if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  const int size = pixelSize(font) * std::max(1, scale);
   // Asking fontconfig is slow; each face and style is looked up once.
-  auto key = std::make_tuple(font.face, pixelSize(font), font.bold, font.italic);
+  auto key = std::make_tuple(font.face, size, font.bold, font.italic);
   auto it = open_.find(key);
   if (it != open_.end()) return it->second;
   auto file = fontFileFor(font);
@@ -59,7 +61,7 @@ TTF_Font* FontCache::get(const Font& font) {
     open_.emplace(key, nullptr);
     return nullptr;
   }
-  TTF_Font* f = TTF_OpenFont(file->c_str(), pixelSize(font));
+  TTF_Font* f = TTF_OpenFont(file->c_str(), size);
   if (!f) {
     open_.emplace(key, nullptr);
     return nullptr;

@@ -27,8 +27,9 @@ class FontCache {
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
-  // nullptr when no usable font exists for it.
-  TTF_Font* get(const Font& font);
+  // nullptr when no usable font exists for it. At a scale above 1 the font
+  // is that many times its size, for a window drawn that many times larger.
+  TTF_Font* get(const Font& font, int scale = 1);
   // Width and height of a line of text, in pixels.
   std::pair<int, int> measure(const Font& font, const std::string& text);
 

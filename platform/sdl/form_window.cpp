@@ -59,8 +59,8 @@ bool initVideo(const char* program) {
   return true;
 }
 
-FormWindow::FormWindow(Form& form) : form_(form) {
-  const int w = twipsToPixels(form.Width), h = twipsToPixels(form.Height);
+FormWindow::FormWindow(Form& form, int scale) : form_(form) {
+  const int w = twipsToPixels(form.Width) * scale, h = twipsToPixels(form.Height) * scale;
   window_ = SDL_CreateWindow(form.Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -68,8 +68,8 @@ FormWindow::FormWindow(Form& form) : form_(form) {
   watchForOutsideClose(window_);
   if (form.Icon) {
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(form.Icon->argb.data()),
-                                                           form.Icon->width, form.Icon->height, 32,
-                                                           form.Icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+                                                           form.Icon->pixelWidth(), form.Icon->pixelHeight(), 32,
+                                                           form.Icon->pixelWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon) {
       SDL_SetWindowIcon(window_, icon);
       SDL_FreeSurface(icon);
@@ -89,6 +89,10 @@ void FormWindow::attachRenderer() {
   surfaceHeight_ = surface->h;
   surfaceStale_ = false;
   painter_ = std::make_unique<Painter>(renderer_);
+  // A window of the form's size times N shows it at scale N; a full-screen
+  // window of another size shows it as large as it fits, centred.
+  painter_->setView(fitView(twipsToPixels(form_.Width), twipsToPixels(form_.Height), surfaceWidth_, surfaceHeight_));
+  currentShape_ = nullptr;  // the pointer is made anew at the new scale
   form_.markDirty();
 }
 
@@ -103,14 +107,24 @@ FormWindow::~FormWindow() {
 
 SDL_Cursor* FormWindow::cursorFor(const PointerShape* shape) {
   if (!shape || !shape->icon) return nullptr;
-  auto it = cursors_.find(shape);
+  const int n = painter_->view().scale;
+  auto it = cursors_.find({shape, n});
   if (it != cursors_.end()) return it->second;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(shape->icon->argb.data()),
-                                                      shape->icon->width, shape->icon->height, 32,
-                                                      shape->icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Cursor* cursor = s ? SDL_CreateColorCursor(s, shape->hotX, shape->hotY) : nullptr;
+  // The pointer is as large as everything else in the window: its picture
+  // drawn for this scale, or for one that divides it, enlarged by whole pixels.
+  const Image& icon = *shape->icon;
+  const int k = n % icon.scale == 0 ? n / icon.scale : 1;
+  const int w = icon.pixelWidth() * k, h = icon.pixelHeight() * k;
+  std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+          icon.argb[std::size_t(y / k) * std::size_t(icon.pixelWidth()) + std::size_t(x / k)];
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  const int hotScale = w / icon.width;
+  SDL_Cursor* cursor = s ? SDL_CreateColorCursor(s, shape->hotX * hotScale, shape->hotY * hotScale) : nullptr;
   if (s) SDL_FreeSurface(s);
-  cursors_.emplace(shape, cursor);
+  cursors_.emplace(std::make_pair(shape, n), cursor);
   return cursor;
 }
 
@@ -152,7 +166,8 @@ bool FormWindow::present() {
   }
   painter_->paint(form_, w, h, form_.dirtyRects());
   std::vector<SDL_Rect> rects;
-  for (const Control::Rect& r : form_.dirtyRects()) {
+  for (const Control::Rect& formRect : form_.dirtyRects()) {
+    const Control::Rect r = painter_->view().toWindow(formRect);
     SDL_Rect clipped{std::max(0, r.x0), std::max(0, r.y0), 0, 0};
     clipped.w = std::min(w, r.x1) - clipped.x;
     clipped.h = std::min(h, r.y1) - clipped.y;
@@ -169,7 +184,7 @@ void FormWindow::show() {
   paintNow();
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
-  updateCursor(x, y);
+  updateCursor(formX(x), formY(y));
   if (form_.Activate) form_.Activate();
 }
 
@@ -236,19 +251,19 @@ bool FormWindow::holdForSound() {
 void FormWindow::handle(const SDL_Event& ev) {
   switch (ev.type) {
     case SDL_MOUSEMOTION:
-      form_.pointerMove(ev.motion.x, ev.motion.y);
-      updateCursor(ev.motion.x, ev.motion.y);
+      form_.pointerMove(formX(ev.motion.x), formY(ev.motion.y));
+      updateCursor(formX(ev.motion.x), formY(ev.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
       buttonHeld_ = true;
       // SDL counts the presses that follow each other within the desktop's
       // double-click time and distance; every second one is a double-click.
-      form_.pointerDown(ev.button.x, ev.button.y, ev.button.clicks >= 2 && ev.button.clicks % 2 == 0);
+      form_.pointerDown(formX(ev.button.x), formY(ev.button.y), ev.button.clicks >= 2 && ev.button.clicks % 2 == 0);
       break;
     case SDL_MOUSEBUTTONUP:
       buttonHeld_ = (SDL_GetMouseState(nullptr, nullptr) != 0);
-      form_.pointerUp(ev.button.x, ev.button.y);
-      updateCursor(ev.button.x, ev.button.y);
+      form_.pointerUp(formX(ev.button.x), formY(ev.button.y));
+      updateCursor(formX(ev.button.x), formY(ev.button.y));
       break;
     case SDL_KEYUP:
       if (const char k = shortcutKey(ev.key.keysym, false)) form_.shortcutUp(k);

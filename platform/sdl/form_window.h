@@ -31,7 +31,9 @@ std::int64_t steadyMicros();
 
 class FormWindow {
  public:
-  explicit FormWindow(Form& form);
+  // The window is `scale` times the form's size; the form is drawn that
+  // much larger and the pointer's place is taken back to the form's pixels.
+  explicit FormWindow(Form& form, int scale = 1);
   ~FormWindow();
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
@@ -63,6 +65,9 @@ class FormWindow {
   void attachRenderer();
   void updateCursor(int x, int y);
   SDL_Cursor* cursorFor(const PointerShape* shape);
+  // A pointer event's place in the form's own pixels.
+  int formX(int windowX) const { return painter_->view().fromX(windowX); }
+  int formY(int windowY) const { return painter_->view().fromY(windowY); }
 
   Form& form_;
   SDL_Window* window_ = nullptr;
@@ -70,7 +75,7 @@ class FormWindow {
   int surfaceWidth_ = 0;
   int surfaceHeight_ = 0;
   std::unique_ptr<Painter> painter_;
-  std::map<const PointerShape*, SDL_Cursor*> cursors_;
+  std::map<std::pair<const PointerShape*, int>, SDL_Cursor*> cursors_;  // by shape and scale
   const PointerShape* currentShape_ = nullptr;
   bool buttonHeld_ = false;
   bool quit_ = false;

@@ -45,10 +45,10 @@ Painter::~Painter() {
 SDL_Texture* Painter::pictureTexture(const Image& image) {
   auto it = pictures_.find(&image);
   if (it != pictures_.end()) return it->second;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
-                                     image.height);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     image.pixelWidth(), image.pixelHeight());
   if (t) {
-    SDL_UpdateTexture(t, nullptr, image.argb.data(), image.width * 4);
+    SDL_UpdateTexture(t, nullptr, image.argb.data(), image.pixelWidth() * 4);
     SDL_SetTextureBlendMode(t, opaque(image) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   pictures_.emplace(&image, t);
@@ -58,11 +58,11 @@ SDL_Texture* Painter::pictureTexture(const Image& image) {
 SDL_Texture* Painter::textTexture(const Font& font, const std::string& text, Color colour, int& w, int& h) {
   std::string key = text;
   key += '\x1f';
-  key += font.face + '\x1f' + std::to_string(font.points) + (font.bold ? "b" : "") + (font.italic ? "i" : "") +
+  key += font.face + '\x1f' + std::to_string(font.points * view_.scale) + (font.bold ? "b" : "") + (font.italic ? "i" : "") +
          '\x1f' + std::to_string(colour);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    TTF_Font* f = fonts_.get(font);
+    TTF_Font* f = fonts_.get(font, view_.scale);
     if (!f) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), sdlColour(colour));
     if (!s) return nullptr;
@@ -96,14 +96,44 @@ void Painter::setClip(Clip clip) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+View fitView(int formWidth, int formHeight, int windowWidth, int windowHeight) {
+  View v;
+  if (formWidth <= 0 || formHeight <= 0) return v;
+  v.scale = std::max(1, std::min(windowWidth / formWidth, windowHeight / formHeight));
+  if (v.scale > 1) {
+    v.x = (windowWidth - formWidth * v.scale) / 2;
+    v.y = (windowHeight - formHeight * v.scale) / 2;
+  }
+  return v;
+}
+
+namespace {
+// At scale 1 from the top-left corner the whole window belongs to the form,
+// as it always did; a form scaled or centred keeps to its own size, and the
+// margin around it shows the back colour.
+bool plainView(const View& v) { return v.scale == 1 && v.x == 0 && v.y == 0; }
+}  // namespace
+
 void Painter::paint(const Form& form, int windowWidth, int windowHeight) {
-  paint(form, windowWidth, windowHeight, {Control::Rect{0, 0, windowWidth, windowHeight}});
+  if (plainView(view_)) {
+    paint(form, windowWidth, windowHeight, {Control::Rect{0, 0, windowWidth, windowHeight}});
+    return;
+  }
+  setClip({0, 0, windowWidth, windowHeight});
+  fill(renderer_, form.BackColor, 0, 0, windowWidth, windowHeight);
+  paint(form, windowWidth, windowHeight, {Control::Rect{0, 0, twipsToPixels(form.Width), twipsToPixels(form.Height)}});
 }
 
 void Painter::paint(const Form& form, int windowWidth, int windowHeight, const std::vector<Control::Rect>& region) {
   ++frame_;
-  for (const Control::Rect& r : region) {
-    Clip area{std::max(0, r.x0), std::max(0, r.y0), std::min(windowWidth, r.x1), std::min(windowHeight, r.y1)};
+  Clip bounds{0, 0, windowWidth, windowHeight};
+  if (!plainView(view_)) {
+    const Control::Rect own = view_.toWindow({0, 0, twipsToPixels(form.Width), twipsToPixels(form.Height)});
+    bounds = {std::max(0, own.x0), std::max(0, own.y0), std::min(windowWidth, own.x1), std::min(windowHeight, own.y1)};
+  }
+  for (const Control::Rect& formRect : region) {
+    const Control::Rect r = view_.toWindow(formRect);
+    Clip area{std::max(bounds.x0, r.x0), std::max(bounds.y0, r.y0), std::min(bounds.x1, r.x1), std::min(bounds.y1, r.y1)};
     if (area.x0 < area.x1 && area.y0 < area.y1) paintArea(form, area);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -114,8 +144,11 @@ void Painter::paintArea(const Form& form, Clip area) {
   setClip(area);
   fill(renderer_, form.BackColor, area.x0, area.y0, area.x1, area.y1);
   if (form.Picture) {
-    SDL_Rect dst{0, 0, form.Picture->width, form.Picture->height};
-    if (SDL_Texture* t = pictureTexture(*form.Picture)) SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    SDL_Rect dst{view_.x, view_.y, form.Picture->width * view_.scale, form.Picture->height * view_.scale};
+    if (SDL_Texture* t = pictureTexture(*form.Picture)) {
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+      SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    }
   }
   const auto& stack = form.controls();
   // Images and labels first, bottom of the stack up ...
@@ -128,7 +161,7 @@ void Painter::paintArea(const Form& form, Clip area) {
 
 void Painter::paintControl(const Control& c, Clip clip, const Form& form) {
   if (c.kind() == Kind::Timer || !c.Visible) return;
-  const Control::Rect r = c.pixelRect();
+  const Control::Rect r = view_.toWindow(c.pixelRect());
   Clip own{std::max(clip.x0, r.x0), std::max(clip.y0, r.y0), std::min(clip.x1, r.x1), std::min(clip.y1, r.y1)};
   if (own.x0 >= own.x1 || own.y0 >= own.y1) return;
   switch (c.kind()) {
@@ -164,10 +197,13 @@ void Painter::paintPicture(const Image& image, const Control::Rect& r, bool stre
   if (!t) return;
   setClip(clip);
   // Without stretching the picture keeps its own size and the control crops it.
-  SDL_Rect dst = stretch ? SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0} : SDL_Rect{r.x0, r.y0, image.width, image.height};
+  const int n = view_.scale;
+  SDL_Rect dst = stretch ? SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}
+                         : SDL_Rect{r.x0, r.y0, image.width * n, image.height * n};
   // A picture blown up (the win picture) is smoothed; one squeezed (the poll
-  // bars) keeps whole rows.
-  const bool enlarged = dst.w > image.width || dst.h > image.height;
+  // bars) keeps whole rows, and one drawn for a smaller scale than the
+  // window's is enlarged by whole pixels.
+  const bool enlarged = dst.w > image.width * n || dst.h > image.height * n;
   SDL_SetTextureScaleMode(t, enlarged ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_RenderCopy(renderer_, t, nullptr, &dst);
 }
@@ -179,6 +215,8 @@ void Painter::paintLabel(const Control& c, const Control::Rect& r, Clip clip) {
   int w = 0, h = 0;
   SDL_Texture* t = textTexture(c.Font, c.Caption, c.ForeColor, w, h);
   if (!t) return;
+  // At a larger scale the text is drawn from a font that much larger, so it
+  // stays sharp; its width may differ from the scaled one by a pixel or so.
   int x = r.x0;
   if (c.Alignment == 1) x = r.x1 - w;
   if (c.Alignment == 2) x = r.x0 + ((r.x1 - r.x0) - w) / 2;

@@ -5,16 +5,31 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/toolkit/pixel_codec.h"
+
 extern "C" const unsigned char zk_art_pack[];
 extern "C" const unsigned char zk_art_pack_end[];
 
 namespace zk {
 
-struct ArtPack {
-  std::map<std::string, Picture, std::less<>> pictures;
+namespace {
+
+// "ZKART02\n", then per picture: u32 name length, name, u32 scale, u32 width,
+// u32 height (at scale 1), u32 byte count, the pixels compressed by
+// encodePixels; a record with name length 0 ends the pack. Little-endian.
+struct Entry {
+  const unsigned char* bytes;
+  std::uint32_t size;
+  int width, height;
 };
 
-namespace {
+struct ArtPack {
+  // name, then scale -> where its pixels lie
+  std::map<std::string, std::map<int, Entry>, std::less<>> entries;
+  // decoded at the scale in use
+  std::map<std::string, Picture, std::less<>> decoded;
+  int scale = 1;
+};
 
 std::uint32_t readU32(const unsigned char*& p, const unsigned char* end) {
   if (end - p < 4) throw std::runtime_error("art pack: truncated");
@@ -24,8 +39,8 @@ std::uint32_t readU32(const unsigned char*& p, const unsigned char* end) {
   return v;
 }
 
-ArtPack parsePack(const unsigned char* p, const unsigned char* end) {
-  static constexpr char kMagic[] = "ZKART01\n";
+ArtPack indexPack(const unsigned char* p, const unsigned char* end) {
+  static constexpr char kMagic[] = "ZKART02\n";
   if (end - p < 8 || std::memcmp(p, kMagic, 8) != 0) throw std::runtime_error("art pack: bad header");
   p += 8;
   ArtPack pack;
@@ -35,31 +50,56 @@ ArtPack parsePack(const unsigned char* p, const unsigned char* end) {
     if (std::uint32_t(end - p) < nameLen) throw std::runtime_error("art pack: truncated name");
     std::string name(reinterpret_cast<const char*>(p), nameLen);
     p += nameLen;
-    auto image = std::make_shared<Image>();
-    image->width = int(readU32(p, end));
-    image->height = int(readU32(p, end));
-    std::size_t count = std::size_t(image->width) * std::size_t(image->height);
-    if (std::size_t(end - p) / 4 < count) throw std::runtime_error("art pack: truncated pixels of " + name);
-    image->argb.resize(count);
-    std::memcpy(image->argb.data(), p, count * 4);  // little-endian, as written
-    p += count * 4;
-    pack.pictures.emplace(std::move(name), std::move(image));
+    const int scale = int(readU32(p, end));
+    const int width = int(readU32(p, end)), height = int(readU32(p, end));
+    const std::uint32_t size = readU32(p, end);
+    if (std::uint32_t(end - p) < size) throw std::runtime_error("art pack: truncated pixels of " + name);
+    if (scale < 1 || width < 1 || height < 1) throw std::runtime_error("art pack: bad size of " + name);
+    pack.entries[name][scale] = Entry{p, size, width, height};
+    p += size;
   }
+  return pack;
+}
+
+ArtPack& pack() {
+  static ArtPack pack = indexPack(zk_art_pack, zk_art_pack_end);
   return pack;
 }
 
 }  // namespace
 
-const ArtPack& builtinArtPack() {
-  static const ArtPack pack = parsePack(zk_art_pack, zk_art_pack_end);
-  return pack;
+void setArtScale(int scale) {
+  ArtPack& p = pack();
+  if (scale < 1) scale = 1;
+  if (scale == p.scale) return;
+  p.scale = scale;
+  p.decoded.clear();
 }
 
+int artScale() { return pack().scale; }
+
 Picture artPicture(std::string_view name) {
-  const auto& pics = builtinArtPack().pictures;
-  auto it = pics.find(name);
-  if (it == pics.end()) throw std::runtime_error("art pack: no picture named " + std::string(name));
-  return it->second;
+  ArtPack& p = pack();
+  if (auto it = p.decoded.find(name); it != p.decoded.end()) return it->second;
+  auto found = p.entries.find(name);
+  if (found == p.entries.end()) throw std::runtime_error("art pack: no picture named " + std::string(name));
+  // The largest scale drawn that divides the window's evenly.
+  const Entry* best = nullptr;
+  int bestScale = 0;
+  for (const auto& [scale, entry] : found->second)
+    if (p.scale % scale == 0 && scale > bestScale) {
+      best = &entry;
+      bestScale = scale;
+    }
+  if (!best) throw std::runtime_error("art pack: no scale of " + std::string(name) + " fits");
+  auto image = std::make_shared<Image>();
+  image->width = best->width;
+  image->height = best->height;
+  image->scale = bestScale;
+  image->argb = decodePixels(best->bytes, best->size, std::size_t(image->pixelWidth()) * std::size_t(image->pixelHeight()));
+  Picture picture = std::move(image);
+  p.decoded.emplace(std::string(name), picture);
+  return picture;
 }
 
 }  // namespace zk

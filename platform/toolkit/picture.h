@@ -9,9 +9,12 @@
 namespace zk {
 
 struct Image {
-  int width = 0;
+  int width = 0;   // the picture's size in the window's pixels, at scale 1
   int height = 0;
-  std::vector<std::uint32_t> argb;  // 0xAARRGGBB, not premultiplied, row by row
+  int scale = 1;   // drawn for a window this many times larger
+  std::vector<std::uint32_t> argb;  // 0xAARRGGBB, not premultiplied, row by row, pixelWidth() a row
+  int pixelWidth() const { return width * scale; }
+  int pixelHeight() const { return height * scale; }
 };
 
 using Picture = std::shared_ptr<const Image>;

@@ -40,7 +40,8 @@ void SdlDesktop::SetResolution(float width, float height) {
     }
   }
   if (!found) {
-    std::cerr << "tarvo: the display offers no " << w << " x " << h << " mode; playing maximised instead\n";
+    std::cerr << "tarvo: the display offers no " << w << " x " << h << " mode; playing full screen at its own size\n";
+    fullScreenAtDesktopSize();
     return;
   }
   // Without a window manager nobody moves a full-screen window: it would stay
@@ -51,13 +52,37 @@ void SdlDesktop::SetResolution(float width, float height) {
   // A full-screen window with its own mode: SDL switches the display and
   // puts the earlier mode back when the window leaves full screen.
   SDL_SetWindowDisplayMode(window_, &wanted);
-  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) switched_ = true;
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) {
+    SDL_DisplayMode now{};
+    if (SDL_GetCurrentDisplayMode(display, &now) == 0 && now.w == w && now.h == h) {
+      switched_ = true;
+      return;
+    }
+    // The system kept its mode after all; SDL puts back whatever it changed.
+    SDL_SetWindowFullscreen(window_, 0);
+  }
+  std::cerr << "tarvo: the display refused " << w << " x " << h << "; playing full screen at its own size\n";
+  fullScreenAtDesktopSize();
+}
+
+void SdlDesktop::fullScreenAtDesktopSize() {
+  // Full screen without a mode of its own: the display stays as it is, and
+  // the window shows the game as large as it fits, centred on navy. The
+  // window is laid over the display by hand first, for without a window
+  // manager nobody else would; with one, full screen then keeps panels off it.
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(display, &bounds) != 0) return;
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) desktopFullScreen_ = true;
 }
 
 void SdlDesktop::restoreDisplay() {
-  if (!window_ || !switched_) return;
+  if (!window_ || !(switched_ || desktopFullScreen_)) return;
   SDL_SetWindowFullscreen(window_, 0);
   switched_ = false;
+  desktopFullScreen_ = false;
 }
 
 }  // namespace zk::sdl

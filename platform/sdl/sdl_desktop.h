@@ -19,8 +19,11 @@ class SdlDesktop : public Desktop {
   bool ended() const { return ended_; }
 
  private:
+  void fullScreenAtDesktopSize();
+
   SDL_Window* window_ = nullptr;
-  bool switched_ = false;
+  bool switched_ = false;           // the display is in the game's mode
+  bool desktopFullScreen_ = false;  // full screen in the desktop's own mode
   bool ended_ = false;
 };
 

@@ -71,8 +71,8 @@ e2e_fail() {
   exit 1
 }
 
-# e2e_start_xvfb: a 1024 × 768 X server on the first free display from :90
-# up; sets DISPLAY. Another run may take the same number at the same moment,
+# e2e_start_xvfb [WxH]: an X server (1024 × 768 unless told) on the first
+# free display from :90 up; sets DISPLAY. Another run may take the same number at the same moment,
 # so a server that fails to come up sends us on to the next number.
 e2e_start_xvfb() {
   local n ready
@@ -80,7 +80,7 @@ e2e_start_xvfb() {
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     ready="$E2E_TMP/xvfb-$n.ready"
     : >"$ready"
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset -displayfd 3 3>"$ready" \
+    Xvfb ":$n" -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset -displayfd 3 3>"$ready" \
       >"$E2E_TMP/xvfb-$n.log" 2>&1 &
     XVFB_PID=$!
     local i
@@ -171,7 +171,7 @@ e2e_start_game() {
   local w h
   w=$(echo "$geometry" | sed -n 's/^WIDTH=//p')
   h=$(echo "$geometry" | sed -n 's/^HEIGHT=//p')
-  [ "$w" = 640 ] && [ "$h" = 480 ] || e2e_fail "the window is ${w}x$h, not 640x480"
+  [ "${w}x$h" = "${E2E_WINDOW_SIZE:-640x480}" ] || e2e_fail "the window is ${w}x$h, not ${E2E_WINDOW_SIZE:-640x480}"
 }
 
 # Whether the game is still running.

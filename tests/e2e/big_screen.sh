@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# A 2560 × 1440 screen, as today's desktops have: the window opens at twice
+# its size (1280 × 960), drawn sharp, and the pointer works on the scaled
+# controls; full-screen play on a screen that offers no 640 × 480 mode plays
+# at the screen's own size, three times enlarged and centred on navy, and
+# leaves the mode alone.
+set -u
+source "$(dirname "$0")/lib/lib.sh"
+e2e_setup "$1"
+command -v xrandr >/dev/null || e2e_fail "xrandr is not installed"
+e2e_start_xvfb 2560x1440
+screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
+xrandr | grep -q ' 640x480 ' && e2e_fail "the server offers 640x480: the fallback would not be tested"
+
+# Gold pixels (the plate letters) in a window rectangle of a shot.
+gold_count() {
+  e2e_pixels "$1" "$2" "$3" "$4" "$5" | awk '$3 > 170 && $4 > 120 && $5 < 110 { n++ } END { print n + 0 }'
+}
+
+# ---- windowed, scale 2 -----------------------------------------------------------
+e2e_game_copy "0,0"
+E2E_WINDOW_SIZE=1280x960 e2e_start_game
+[ "$WIN_X,$WIN_Y" = "640,240" ] || e2e_fail "the window is at $WIN_X,$WIN_Y, not centred at 640,240"
+sleep 2.2
+e2e_move 600 500  # the bare window
+sleep 0.2
+e2e_shot rest
+rest=$SHOT
+# The letter of plate A, drawn at twice the size where plate A lies twice as far out.
+gold=$(gold_count "$rest" 332 790 392 832)
+e2e_say "plate A's letter at scale 2: $gold gold pixels"
+[ "$gold" -ge 60 ] || e2e_fail "plate A's letter is not where scale 2 puts it"
+# The pointer on the scaled 50:50 lights it.
+e2e_move 72 76
+sleep 0.3
+e2e_shot lit
+lit=$(e2e_diff "$rest" "$SHOT" 6 50 144 108)
+e2e_say "50:50 under the pointer: $lit pixels changed"
+[ "$lit" -ge 1000 ] || e2e_fail "the pointer on the scaled 50:50 did not light it"
+# A click at the scaled NOVÁ HRA starts the game: the clock shows its digits.
+e2e_click 82 940
+sleep 0.6
+e2e_shot game
+digits=$(e2e_colour_count "$SHOT" 8 770 100 840 "$COLOUR_MID_BLUE" 30)
+e2e_say "clock digits at scale 2: $digits pixels"
+[ "$digits" -ge 80 ] || e2e_fail "a click at the scaled NOVÁ HRA did not start the game"
+xdotool key Escape
+e2e_wait_exit 5000 || e2e_fail "Escape did not end the game"
+[ "$GAME_STATUS" = 0 ] || e2e_fail "the game ended with status $GAME_STATUS"
+
+# ---- full screen on a screen with no 640 × 480 mode ---------------------------------
+e2e_game_copy "1,0"
+(cd "$E2E_TMP" && exec env SDL_AUDIODRIVER=dummy "$E2E_GAME/tarvo" >"$E2E_TMP/game.out" 2>&1) &
+GAME_PID=$!
+WIN_ID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zlatoklas III$' 2>/dev/null | head -n 1)
+[ -n "$WIN_ID" ] || e2e_fail "the game window did not appear within 20 s"
+for _ in $(seq 50); do
+  geometry=$(xdotool getwindowgeometry --shell "$WIN_ID" | tr '\n' ' ')
+  case $geometry in *"X=0 Y=0 WIDTH=2560 HEIGHT=1440"*) break ;; esac
+  sleep 0.1
+done
+case $geometry in *"X=0 Y=0 WIDTH=2560 HEIGHT=1440"*) ;; *) e2e_fail "full screen: the window is $geometry" ;; esac
+[ "$(screen_size)" = 2560x1440 ] || e2e_fail "the display mode changed to $(screen_size)"
+WIN_X=0 WIN_Y=0
+sleep 2.2
+e2e_move 1500 700
+sleep 0.2
+e2e_shot full
+# Centred at scale 3: 1920 × 1440 from x 320, navy on both sides.
+margin=$(e2e_colour_count "$SHOT" 0 0 318 1440 "0 0 64" 2)
+e2e_say "left margin: $margin of $((318 * 1440)) pixels navy"
+[ "$margin" = $((318 * 1440)) ] || e2e_fail "the margin left of the game is not navy"
+gold=$(gold_count "$SHOT" $((320 + 498)) 1185 $((320 + 588)) 1248)
+e2e_say "plate A's letter at scale 3: $gold gold pixels"
+[ "$gold" -ge 120 ] || e2e_fail "plate A's letter is not where scale 3 puts it"
+e2e_click $((320 + 123)) 1410
+sleep 0.6
+e2e_shot fullgame
+digits=$(e2e_colour_count "$SHOT" $((320 + 12)) 1155 $((320 + 150)) 1260 "$COLOUR_MID_BLUE" 30)
+e2e_say "clock digits at scale 3: $digits pixels"
+[ "$digits" -ge 180 ] || e2e_fail "a click at NOVÁ HRA in full screen did not start the game"
+# The game's keys still work with the key lock on.
+xdotool key Escape
+e2e_wait_exit 5000 || e2e_fail "Escape did not end the full-screen game"
+[ "$GAME_STATUS" = 0 ] || e2e_fail "the full-screen game ended with status $GAME_STATUS"
+[ "$(screen_size)" = 2560x1440 ] || e2e_fail "after the game the display is $(screen_size)"
+grep -q "full screen at its own size" "$E2E_TMP/game.out" || e2e_fail "the game did not say it plays at the screen's own size"
+e2e_say "ok"

@@ -8,7 +8,10 @@ namespace zk {
 std::string localDateTimeText() {
   static std::time_t last = -1;
   static std::string text;
-  const std::time_t now = std::time(nullptr);
+  // The same clock microsToNextSecond reads: std::time may be a coarser one
+  // that turns over a few milliseconds late, and the ticker, woken at the
+  // turn of the second, would find the old text and sleep a second more.
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   if (now != last) {
     last = now;
     char buffer[128];

@@ -140,10 +140,21 @@ TEST_F(PointerFeedback, MovingDirectlyFromOneButtonToAnotherClearsOnlyTheNewOnes
 }
 
 TEST_F(PointerFeedback, TheBareWindowPutsEveryButtonAndTextToRest) {
-  // At start the lettering shows what the bright sources show.
-  for (auto [button, source] : {std::pair{&form.nvhrpic, &form.onh}, std::pair{&form.kon, &form.okon}}) {
-    ASSERT_TRUE(button->Picture.get() && source->Picture.get());
-    EXPECT_EQ(button->Picture.get()->argb, source->Picture.get()->argb) << button->name();
+  // At start the lettering shows its resting picture, not the lit one. The
+  // two are told apart by their pixels (the art must differ for a hover to
+  // show at all), so a button that started lit, or art whose lit and resting
+  // lettering were the same, fails here.
+  struct Lettering {
+    Control* button;
+    Control* rest;
+    Control* lit;
+  };
+  for (const Lettering& l : {Lettering{&form.nvhrpic, &form.onh, &form.onh2}, Lettering{&form.kon, &form.okon, &form.okon2}}) {
+    SCOPED_TRACE(l.button->name());
+    ASSERT_TRUE(l.button->Picture.get() && l.rest->Picture.get() && l.lit->Picture.get());
+    ASSERT_NE(l.rest->Picture.get()->argb, l.lit->Picture.get()->argb) << "resting and lit lettering look alike";
+    EXPECT_EQ(l.button->Picture.get()->argb, l.rest->Picture.get()->argb);
+    EXPECT_NE(l.button->Picture.get()->argb, l.lit->Picture.get()->argb);
   }
   everyButtonLive();
   markEverything();
@@ -157,8 +168,12 @@ TEST_F(PointerFeedback, TheBareWindowPutsEveryButtonAndTextToRest) {
   moveTo(kBareWindow);
   for (const char* name : {"napo50", "napotel", "napopub", "a", "b", "c", "d"})
     EXPECT_EQ(named(name).Picture.get(), nullptr) << name;
+  // From the markers (each a picture of its own) back to the resting
+  // lettering, not to the lit one nor left as it was.
   EXPECT_EQ(form.nvhrpic.Picture.get(), form.onh.Picture.get());
+  EXPECT_NE(form.nvhrpic.Picture.get(), form.onh2.Picture.get());
   EXPECT_EQ(form.kon.Picture.get(), form.okon.Picture.get());
+  EXPECT_NE(form.kon.Picture.get(), form.okon2.Picture.get());
   EXPECT_EQ(form.aa.Top.get(), 6000);
   EXPECT_EQ(form.bb.Top.get(), 6010);
   EXPECT_EQ(form.cc.Top.get(), 6440);

@@ -86,7 +86,6 @@ struct StartCase {
   const char* settings;  // nullptr: no setup.dat
   ScreenMetrics metrics;
   Log log;
-  std::string puvrozl;
   std::string hrat;
 };
 
@@ -94,17 +93,13 @@ const ScreenMetrics k1024{1024 * 15, 768 * 15, 15, 15};
 
 const StartCase kStartCases[] = {
     {"full_screen_and_music", "1,1\r\n", k1024,
-     {"lockKeys on", "maximize", "screen", "SetResolution 640x480", "music data\\uvod.mp3"}, "1024x768", "ano"},
-    {"full_screen_silent", "1,0\r\n", k1024, {"lockKeys on", "maximize", "screen", "SetResolution 640x480"},
-     "1024x768", ""},
-    // Large fonts: 12 twips to the pixel across, 10 down.
-    {"pixels_counted_per_axis", "1,0\r\n", {800 * 12, 600 * 10, 12, 10},
-     {"lockKeys on", "maximize", "screen", "SetResolution 640x480"}, "800x600", ""},
-    {"windowed_with_music", "0,1\r\n", k1024, {"lockKeys on", "music data\\uvod.mp3"}, "", "ano"},
-    {"windowed_silent", "0,0\r\n", k1024, {"lockKeys on"}, "", ""},
-    {"two_and_minus_one_are_off", "2,-1\r\n", k1024, {"lockKeys on"}, "", ""},
-    {"no_settings_file", nullptr, k1024, {"lockKeys on", "music data\\uvod.mp3"}, "", "ano"},
-    {"short_settings_file", "1", k1024, {"lockKeys on", "music data\\uvod.mp3"}, "", "ano"},
+     {"lockKeys on", "maximize", "screen", "SetResolution 640x480", "music data\\uvod.mp3"}, "ano"},
+    {"full_screen_silent", "1,0\r\n", k1024, {"lockKeys on", "maximize", "screen", "SetResolution 640x480"}, ""},
+    {"windowed_with_music", "0,1\r\n", k1024, {"lockKeys on", "music data\\uvod.mp3"}, "ano"},
+    {"windowed_silent", "0,0\r\n", k1024, {"lockKeys on"}, ""},
+    {"two_and_minus_one_are_off", "2,-1\r\n", k1024, {"lockKeys on"}, ""},
+    {"no_settings_file", nullptr, k1024, {"lockKeys on", "music data\\uvod.mp3"}, "ano"},
+    {"short_settings_file", "1", k1024, {"lockKeys on", "music data\\uvod.mp3"}, "ano"},
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
@@ -116,10 +111,15 @@ TEST_P(StartupSteps, RunInOrder) {
   desktop.metrics = c.metrics;
   activate(c.settings);
   EXPECT_EQ(desktop.log(), c.log);
-  EXPECT_EQ(form.puvrozl, c.puvrozl);
   EXPECT_EQ(form.hrat.Caption.get(), c.hrat);
-  EXPECT_EQ(form.WindowState, c.puvrozl.empty() ? Form::State::Normal : Form::State::Maximized);
   EXPECT_FALSE(form.unloaded());
+  // Nothing of the earlier mode is kept by the game: the desktop remembers
+  // whether it switched and puts the mode back, so whatever the settings,
+  // closing asks it to, and only after the switch it made.
+  form.unload();
+  Log closed = c.log;
+  closed.insert(closed.end(), {"restoreDisplay", "lockKeys off", "endProgram"});
+  EXPECT_EQ(desktop.log(), closed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StartupSteps, ::testing::ValuesIn(kStartCases),
@@ -130,8 +130,8 @@ TEST_F(Startup, SettingsAreReadBeforeTheKeysAreLocked) {
   // only then would start windowed.
   desktop.onLock = [this] { writeBytes(folder.file("setup.dat"), "0,0\r\n"); };
   activate("1,0\r\n");
-  EXPECT_EQ(form.puvrozl, "1024x768");
-  EXPECT_EQ(desktop.log().front(), "lockKeys on");  // and still before anything the settings ask for
+  EXPECT_EQ(desktop.log(), (Log{"lockKeys on", "maximize", "screen", "SetResolution 640x480"}))
+      << "the lock goes on first, and the full screen the file asked for follows";
 }
 
 TEST_F(Startup, EndPlaysItsSoundThenReleasesKeysThenCloses) {

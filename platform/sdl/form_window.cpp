@@ -304,39 +304,40 @@ void FormWindow::handle(const SDL_Event& ev) {
   }
 }
 
-void FormWindow::pump() {
-  form_.runTimers();
+bool FormWindow::turn(int waitMs) {
   SDL_Event ev;
-  while (!form_.unloaded() && !quit_ && SDL_PollEvent(&ev)) handle(ev);
-  if (form_.unloaded() || quit_) return;
+  int got;
+  if (waitMs < 0) got = SDL_WaitEvent(&ev);
+  else if (waitMs == 0) got = SDL_PollEvent(&ev);
+  else got = SDL_WaitEventTimeout(&ev, waitMs);
+  const auto over = [this] { return form_.unloaded() || quit_; };
+  if (got) {
+    // Timers that fell due while the loop slept run before the input that
+    // came after them; a resting ticker only moves on along its grid, so an
+    // animation the input starts begins on that grid.
+    form_.runTimers();
+    if (over()) return false;
+    handle(ev);
+    while (!over() && !closeAsked_ && SDL_PollEvent(&ev)) handle(ev);
+  }
+  if (closeAsked_ || closedFromOutside()) form_.unload();
+  if (over()) return false;
   form_.runTimers();
-  if (form_.dirty()) paintNow();
+  if (form_.dirty() && !over()) paintNow();
+  return !over();
 }
+
+void FormWindow::pump() { turn(0); }
 
 void FormWindow::run() {
   while (!form_.unloaded() && !quit_) {
     const std::int64_t next = form_.nextDeadline();
-    SDL_Event ev;
-    int got;
     if (next < 0) {
-      got = SDL_WaitEvent(&ev);
+      turn(-1);
     } else {
       const std::int64_t wait = next - steadyMicros();
-      got = SDL_WaitEventTimeout(&ev, wait <= 0 ? 0 : int((wait + 999) / 1000));
+      turn(wait <= 0 ? 0 : int((wait + 999) / 1000));
     }
-    if (got) {
-      // Timers that fell due while the loop slept run before the input that
-      // came after them; a resting ticker only moves on along its grid, so an
-      // animation the input starts begins on that grid.
-      form_.runTimers();
-      if (form_.unloaded() || quit_) break;
-      handle(ev);
-      while (!form_.unloaded() && !quit_ && !closeAsked_ && SDL_PollEvent(&ev)) handle(ev);
-    }
-    if (closeAsked_ || closedFromOutside()) form_.unload();
-    if (form_.unloaded() || quit_) break;
-    form_.runTimers();
-    if (form_.dirty() && !form_.unloaded() && !quit_) paintNow();
   }
 }
 

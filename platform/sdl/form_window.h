@@ -44,8 +44,9 @@ class FormWindow {
   // Runs until the form is unloaded or the program is ended.
   void run();
   void quit() { quit_ = true; }
-  // Without waiting: runs the timers that are due, handles every event that
-  // is waiting, and draws what changed. For driving the window from a test.
+  // One turn of run()'s loop without waiting: handles the events that are
+  // queued, runs the timers that are due, and draws what changed. A test
+  // steps the window with it.
   void pump();
   void paintNow();
   std::uint64_t framesPainted() const { return frames_; }
@@ -55,6 +56,9 @@ class FormWindow {
   bool holdForSound();
 
  private:
+  // One turn of the loop, waiting up to waitMs for input (forever when
+  // negative); false once the form is unloaded or the loop was quit.
+  bool turn(int waitMs);
   void handle(const SDL_Event& ev);
   void noteWindowEvent(const SDL_Event& ev);
   // Copies what was painted to the screen; false when the window's surface

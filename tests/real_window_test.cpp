@@ -1,0 +1,234 @@
+// The screen as the player sees it, read from the real window's surface:
+// the win (with and without the audience's poll on the last question) at the
+// moment the applause starts and after it, and the lit plates and lifeline
+// ovals lying exactly over their dark places in the background.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/window_harness.h"
+
+namespace zk::testing {
+namespace {
+
+using Rect = Control::Rect;
+
+bool within(int x, int y, const Rect& r) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; }
+
+Rect intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The share of a rectangle's pixels in colours near `colour`.
+double shareNear(const Frame& f, const Rect& r, std::uint32_t colour, int tolerance) {
+  int near = 0, all = 0;
+  for (int y = r.y0; y < r.y1; ++y)
+    for (int x = r.x0; x < r.x1; ++x) {
+      if (!f.inside(x, y)) continue;
+      ++all;
+      near += channelDistance(f.at(x, y), colour) <= tolerance;
+    }
+  return all ? double(near) / all : 0.0;
+}
+
+// A picture blown up to w x h as SDL smooths it (the way the window draws
+// an enlarged picture), as 0xRRGGBB: what a plaque in plain view shows.
+std::vector<std::uint32_t> stretched(const Image& image, int w, int h) {
+  std::vector<std::uint32_t> out;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
+                                         image.height)
+                     : nullptr;
+  if (t) {
+    SDL_UpdateTexture(t, nullptr, image.argb.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_RenderCopy(r, t, nullptr, nullptr);
+    SDL_RenderPresent(r);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        out.push_back(static_cast<const std::uint32_t*>(target->pixels)[y * (target->pitch / 4) + x] & 0xFFFFFF);
+    SDL_DestroyTexture(t);
+  }
+  if (r) SDL_DestroyRenderer(r);
+  if (target) SDL_FreeSurface(target);
+  return out;
+}
+
+// Pixels of `part` (screen coordinates, inside `where`) that differ from the
+// expected picture drawn at `where`.
+int differing(const Frame& f, const Rect& where, const std::vector<std::uint32_t>& expected, const Rect& part) {
+  int wrong = 0;
+  const int w = where.x1 - where.x0;
+  for (int y = part.y0; y < part.y1; ++y)
+    for (int x = part.x0; x < part.x1; ++x)
+      wrong += channelDistance(f.at(x, y), expected[std::size_t((y - where.y0) * w + (x - where.x0))]) > 3;
+  return wrong;
+}
+
+// ---- the win ---------------------------------------------------------------------
+
+struct WinCase {
+  const char* name;
+  bool poll;  // the audience asked on question 15
+};
+
+void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
+
+class WinTable : public RealWindow, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(WinTable, TheLastAnswerShowsBeforeTheApplauseAndThePlaqueReadsAfterIt) {
+  const WinCase& c = GetParam();
+  HraForm& f = *form;
+  ticks(101);  // the intro brings the lifelines in
+  click(f.nvhrpic);
+  for (int question = 1; question < 15; ++question) {
+    click(rightImage());
+    ticks(43);  // "Dobře ..." shrinks away
+  }
+  ASSERT_EQ(f.otazka.Caption.get(), "15");
+  ASSERT_FALSE(f.kontrola.Visible.get());
+  if (c.poll) {
+    click(f.napopub);
+    for (int i = 0; i < 300 && f.nappub.Top.get() < 2040; ++i) ticks(1);
+    ASSERT_GE(f.nappub.Top.get(), 2040) << "the audience panel is down";
+  }
+  // Where the panel lies once it is down, whether or not it came down.
+  Rect panelDown = f.nappub.pixelRect();
+  const int down = twipsToPixels(2040) - panelDown.y0;
+  panelDown.y0 += down;
+  panelDown.y1 += down;
+  const std::vector<Rect> underPanel = c.poll ? std::vector<Rect>{panelDown} : std::vector<Rect>{};
+  const Frame before = screen();
+
+  Frame atApplause;
+  onHold = [&] { atApplause = screen(); };
+  const auto started = std::chrono::steady_clock::now();
+  Control& answer = rightImage();
+  click(answer);
+  const double held = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  ASSERT_EQ(f.otazka.Caption.get(), "16");
+  ASSERT_GT(atApplause.w, 0) << "no synchronous applause";
+  EXPECT_GE(held, 3.0) << "the applause did not hold the game to its end";
+
+  // The moment the applause starts: "Dobře ..." in sight (where the panel
+  // does not lie over it), rung 15's highlight gone with its text still in the
+  // highlight's colour, the answer's plate lit where it lies.
+  const CaptionSeen message = captionSeen(atApplause, f.kontrola, underPanel);
+  if (c.poll) {
+    // The panel lies over the whole message until the ticks after the
+    // applause send it up.
+    EXPECT_EQ(message.solid, 0);
+  } else {
+    ASSERT_GT(message.solid, 40);
+    EXPECT_GE(message.shown, message.solid * 9 / 10) << "\"Dobře ...\" is not on screen when the applause starts";
+    EXPECT_LE(captionSeen(before, f.kontrola).shown, message.solid / 10) << "it showed before";
+  }
+  const Control& rung15 = *f.rungs[15];
+  const std::uint32_t highlight = rgbOf(colour::brightBlue);
+  ASSERT_GT(shareNear(before, rung15.pixelRect(), highlight, 12), 0.5) << "rung 15 was lit while it was played";
+  EXPECT_LT(shareNear(atApplause, rung15.pixelRect(), highlight, 12), 0.2) << "rung 15 still lit at the applause";
+  const CaptionSeen rungText = captionSeen(atApplause, rung15);
+  EXPECT_GE(rungText.shown, rungText.solid * 9 / 10) << "rung 15's amount";
+
+  // After it: the plaque grows, the panel has gone back up, and the plaque's
+  // words are there to read, over the panel's place too.
+  ticks(100);
+  EXPECT_LE(f.nappub.Top.get(), -1700) << "the audience panel stayed down";
+  ASSERT_TRUE(f.vyhra.Visible.get());
+  const Frame after = screen();
+  const Rect plaque = f.vyhra.pixelRect();
+  ASSERT_TRUE(plaque.x0 >= 0 && plaque.y0 >= 0 && plaque.x1 <= after.w && plaque.y1 <= after.h);
+  const auto expected = stretched(*f.vyhra.Picture.get(), plaque.x1 - plaque.x0, plaque.y1 - plaque.y0);
+  ASSERT_FALSE(expected.empty());
+  const int area = (plaque.x1 - plaque.x0) * (plaque.y1 - plaque.y0);
+  EXPECT_LE(differing(after, plaque, expected, plaque), area / 100) << "the plaque is not in plain view";
+  // Where the panel lay while it was down.
+  const Rect part = intersection(plaque, panelDown);
+  ASSERT_GT(part.x1 - part.x0, 20);
+  ASSERT_GT(part.y1 - part.y0, 20);
+  EXPECT_LE(differing(after, plaque, expected, part), (part.x1 - part.x0) * (part.y1 - part.y0) / 100)
+      << "the plaque is covered where the audience panel lay";
+  if (HasFailure() || std::getenv("ZK_KEEP_SHOTS")) {
+    keepShot(before, "before");
+    keepShot(atApplause, "applause");
+    keepShot(after, "after");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Win, WinTable,
+                         ::testing::Values(WinCase{"without_poll", false}, WinCase{"after_a_poll", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- lit pictures over their dark places --------------------------------------------
+
+struct LitCase {
+  const char* button;
+  const char* lit;  // the source whose picture lights it
+  Pixel place;      // where the background has the dark plate or oval
+};
+
+void PrintTo(const LitCase& c, std::ostream* os) { *os << c.button; }
+
+class LitTable : public RealWindow, public ::testing::WithParamInterface<LitCase> {};
+
+// The dark plates as the background draws them; the dark ovals where the
+// lifeline column rests (3, 25), one every 40 rows.
+const LitCase kLit[] = {
+    {"a", "oa", {166, 395}},      {"b", "ob", {362, 396}},       {"c", "oc", {203, 424}},
+    {"d", "od", {325, 424}},      {"napo50", "o50", {3, 25}},     {"napotel", "otel", {3, 65}},
+    {"napopub", "opub", {3, 105}},
+};
+
+TEST_P(LitTable, TheLitPictureCoversItsDarkPlaceExactly) {
+  const LitCase& c = GetParam();
+  HraForm& f = *form;
+  ticks(101);  // the intro brings the lifelines in
+  ASSERT_EQ(f.lognap.pixelRect().x0, 3);
+  ASSERT_EQ(f.lognap.pixelRect().y0, 25);
+  // The answers take the pointer as in play, but with no question dealt no
+  // answer text lies over the plates.
+  for (Control* answer : {&f.a, &f.b, &f.c, &f.d}) answer->Enabled = true;
+  pushPointer(SDL_MOUSEMOTION, {300, 300});
+  const Frame rest = screen();
+  Control& button = *f.find(c.button);
+  hover(button);
+  const Frame lit = screen();
+  const Image& picture = *f.find(c.lit)->Picture.get();
+  ASSERT_EQ(button.Picture.get(), f.find(c.lit)->Picture.get());
+
+  // Every pixel of the lit picture, over what lay there, at the dark place.
+  int wrong = 0;
+  Pixel firstWrong{-1, -1};
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const int sx = c.place.x + x, sy = c.place.y + y;
+      const std::uint32_t want = over(picture.argb[std::size_t(y * picture.width + x)], rest.at(sx, sy));
+      if (channelDistance(lit.at(sx, sy), want) > 2 && wrong++ == 0) firstWrong = {sx, sy};
+    }
+  EXPECT_EQ(wrong, 0) << "the lit picture is not at its dark place; first wrong pixel at " << firstWrong.x << ","
+                      << firstWrong.y;
+  // Two pixels round it stay as they were: nothing of it spills over and
+  // nothing of the dark one peeks out.
+  const Rect inner{c.place.x, c.place.y, c.place.x + picture.width, c.place.y + picture.height};
+  int changed = 0;
+  for (int y = inner.y0 - 2; y < inner.y1 + 2; ++y)
+    for (int x = inner.x0 - 2; x < inner.x1 + 2; ++x)
+      if (rest.inside(x, y) && !within(x, y, inner)) changed += rest.at(x, y) != lit.at(x, y);
+  EXPECT_EQ(changed, 0) << "pixels changed round the lit picture";
+  if (HasFailure() || std::getenv("ZK_KEEP_SHOTS")) {
+    keepShot(rest, "rest");
+    keepShot(lit, "lit");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hover, LitTable, ::testing::ValuesIn(kLit),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+}  // namespace
+}  // namespace zk::testing

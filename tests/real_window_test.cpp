@@ -230,5 +230,48 @@ TEST_P(LitTable, TheLitPictureCoversItsDarkPlaceExactly) {
 INSTANTIATE_TEST_SUITE_P(Hover, LitTable, ::testing::ValuesIn(kLit),
                          [](const auto& info) { return std::string(info.param.button); });
 
+// ---- the friend's words and End's sound -------------------------------------------
+
+TEST_F(RealWindow, ThePhoneBubbleShowsTheFriendsWordsOnceGrown) {
+  HraForm& f = *form;
+  ticks(101);
+  click(f.nvhrpic);
+  const Frame before = screen();
+  click(f.napotel);
+  ASSERT_EQ(f.telefon.Tag.get(), "zvet");
+  for (int i = 0; i < 700 && f.telefon.Tag.get() == "zvet"; ++i) ticks(1);
+  ASSERT_EQ(f.telefon.Tag.get(), "zmen") << "the bubble never finished growing";
+  const Frame grown = screen();
+  // The words as the font draws them, in the bubble's colour, where the
+  // bubble shows them: all of them, not a few changed pixels.
+  const CaptionSeen words = captionSeen(grown, f.telefon);
+  ASSERT_GT(words.solid, 150) << "the friend's words hardly fit the bubble";
+  EXPECT_GE(words.shown, words.solid * 9 / 10) << "the friend's words are not on screen";
+  EXPECT_LE(captionSeen(before, f.telefon).shown, words.solid / 10) << "they showed before the call";
+  if (HasFailure() || std::getenv("ZK_KEEP_SHOTS")) keepShot(grown, "grown");
+}
+
+TEST_F(RealWindow, EndPlaysItsWholeSoundBeforeTheWindowGoes) {
+  HraForm& f = *form;
+  // How long the sound is, from the file the game plays.
+  SDL_AudioSpec spec{};
+  Uint8* samples = nullptr;
+  Uint32 bytes = 0;
+  const std::string file = std::string(ZK_BINARY_DIR) + "/data/spatne.wav";
+  ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes), nullptr) << SDL_GetError();
+  SDL_FreeWAV(samples);
+  const double length = double(bytes) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
+  ASSERT_GT(length, 0.5);
+
+  const auto started = std::chrono::steady_clock::now();
+  click(f.kon);
+  const double held = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_TRUE(f.unloaded());
+  // The mixer reports the sound done once its last samples are handed to
+  // the device, a buffer (46 ms) before they are heard.
+  EXPECT_GE(held, length - 0.1) << "End closed after " << held << " s of a " << length << " s sound";
+  EXPECT_LE(held, length + 1.0);
+}
+
 }  // namespace
 }  // namespace zk::testing

@@ -1,8 +1,9 @@
 // What puts the player's display mode back: the game keeps no note of the
-// earlier mode. The desktop makes the window full screen with a mode of its
-// own, and SDL switches back to the desktop's mode when that window leaves
-// full screen; so the restore hangs on the switch having been made and on
-// leaving full screen then, and only then. Run on SDL's dummy video driver,
+// earlier mode. The desktop makes the window full screen, with a mode of its
+// own when the display offers one, and SDL switches back to the desktop's
+// mode when that window leaves full screen; so the restore hangs on the
+// desktop remembering that it went full screen, and leaving full screen then,
+// and only then. Run on SDL's dummy video driver,
 // whose one display offers a single 1024 x 768 mode.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -49,7 +50,8 @@ class DesktopOnDummyVideo : public ::testing::Test {
 
 struct RestoreCase {
   const char* name;
-  bool modeOffered;  // ask for the display's own mode, or for one it lacks
+  bool asked;        // the game asked for full screen
+  bool modeOffered;  // ... in the display's own mode, or in one it lacks
 };
 
 void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
@@ -58,24 +60,29 @@ class RestoreTable : public DesktopOnDummyVideo, public ::testing::WithParamInte
 
 TEST_P(RestoreTable, LeavesFullScreenOnlyAfterItsOwnSwitch) {
   const RestoreCase& c = GetParam();
-  const int w = c.modeOffered ? desktopMode.w : desktopMode.w + 7;
-  const int h = c.modeOffered ? desktopMode.h : desktopMode.h + 3;
-  desktop.SetResolution(float(w), float(h));
-  ASSERT_EQ(fullScreen(), c.modeOffered) << "full screen with its own mode exactly when the display offers it";
-  if (c.modeOffered) {
-    SDL_DisplayMode own{};
-    ASSERT_EQ(SDL_GetWindowDisplayMode(window, &own), 0);
-    EXPECT_EQ(own.w, w);
-    EXPECT_EQ(own.h, h);
+  if (c.asked) {
+    const int w = c.modeOffered ? desktopMode.w : desktopMode.w + 7;
+    const int h = c.modeOffered ? desktopMode.h : desktopMode.h + 3;
+    desktop.SetResolution(float(w), float(h));
+    ASSERT_TRUE(fullScreen());
+    const Uint32 kind = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (c.modeOffered) {
+      // A mode of its own, which SDL puts back on leaving full screen.
+      EXPECT_EQ(kind, Uint32(SDL_WINDOW_FULLSCREEN));
+      SDL_DisplayMode own{};
+      ASSERT_EQ(SDL_GetWindowDisplayMode(window, &own), 0);
+      EXPECT_EQ(own.w, w);
+      EXPECT_EQ(own.h, h);
+    } else {
+      EXPECT_EQ(kind, Uint32(SDL_WINDOW_FULLSCREEN_DESKTOP)) << "no mode the display lacks";
+    }
   } else {
-    // Someone else's full screen (not the game's switch) is not the game's
-    // to undo.
+    // Someone else's full screen is not the game's to undo.
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
-  const bool before = fullScreen();
 
   desktop.restoreDisplay();
-  EXPECT_EQ(fullScreen(), c.modeOffered ? false : before);
+  EXPECT_EQ(fullScreen(), !c.asked);
   const SDL_DisplayMode now = currentMode();
   EXPECT_EQ(now.w, desktopMode.w);
   EXPECT_EQ(now.h, desktopMode.h);
@@ -87,7 +94,9 @@ TEST_P(RestoreTable, LeavesFullScreenOnlyAfterItsOwnSwitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RestoreTable,
-                         ::testing::Values(RestoreCase{"mode_offered", true}, RestoreCase{"mode_lacking", false}),
+                         ::testing::Values(RestoreCase{"mode_offered", true, true},
+                                           RestoreCase{"mode_lacking", true, false},
+                                           RestoreCase{"never_asked", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,45 @@ int differing(const Frame& f, const Rect& where, const std::vector<std::uint32_t
   for (int y = part.y0; y < part.y1; ++y)
     for (int x = part.x0; x < part.x1; ++x)
       wrong += channelDistance(f.at(x, y), expected[std::size_t((y - where.y0) * w + (x - where.x0))]) > 3;
+  return wrong;
+}
+
+// ---- where the lit pictures lie --------------------------------------------------
+
+struct LitPlace {
+  const char* button;
+  const char* lit;  // the source whose picture lights it
+  Pixel place;      // where the background has the dark plate or oval
+};
+
+void PrintTo(const LitPlace& c, std::ostream* os) { *os << c.button; }
+
+// The dark plates as the background draws them; the dark ovals where the
+// lifeline column rests (3, 25), one every 40 rows.
+const LitPlace kLit[] = {
+    {"a", "oa", {166, 395}},      {"b", "ob", {362, 396}},       {"c", "oc", {203, 424}},
+    {"d", "od", {325, 424}},      {"napo50", "o50", {3, 25}},     {"napotel", "otel", {3, 65}},
+    {"napopub", "opub", {3, 105}},
+};
+
+
+const LitPlace& litPlaceOf(const std::string& button) {
+  for (const LitPlace& p : kLit)
+    if (button == p.button) return p;
+  throw std::logic_error("no lit place for " + button);
+}
+
+// Solid pixels of a picture that the screen does not show at `place`, away
+// from `skip` (where something is drawn over it).
+int solidPixelsOff(const Frame& f, const Image& picture, Pixel place, const Rect& skip) {
+  int wrong = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint32_t argb = picture.argb[std::size_t(y * picture.width + x)];
+      const int sx = place.x + x, sy = place.y + y;
+      if ((argb >> 24) != 0xFF || within(sx, sy, skip) || !f.inside(sx, sy)) continue;
+      wrong += channelDistance(f.at(sx, sy), argb & 0xFFFFFF) > 2;
+    }
   return wrong;
 }
 
@@ -135,6 +175,12 @@ TEST_P(WinTable, TheLastAnswerShowsBeforeTheApplauseAndThePlaqueReadsAfterIt) {
   EXPECT_LT(shareNear(atApplause, rung15.pixelRect(), highlight, 12), 0.2) << "rung 15 still lit at the applause";
   const CaptionSeen rungText = captionSeen(atApplause, rung15);
   EXPECT_GE(rungText.shown, rungText.solid * 9 / 10) << "rung 15's amount";
+  // The answer's plate, lit under the pointer and back up from its press,
+  // lies over its dark place (the answer's text aside).
+  const LitPlace& plate = litPlaceOf(answer.name());
+  const Control& text = *f.find(std::string(2, answer.name()[0]));
+  EXPECT_EQ(solidPixelsOff(atApplause, *f.find(plate.lit)->Picture.get(), plate.place, text.pixelRect()), 0)
+      << "the answer's plate is not in place when the applause starts";
 
   // After it: the plaque grows, the panel has gone back up, and the plaque's
   // words are there to read, over the panel's place too.
@@ -167,26 +213,10 @@ INSTANTIATE_TEST_SUITE_P(Win, WinTable,
 
 // ---- lit pictures over their dark places --------------------------------------------
 
-struct LitCase {
-  const char* button;
-  const char* lit;  // the source whose picture lights it
-  Pixel place;      // where the background has the dark plate or oval
-};
-
-void PrintTo(const LitCase& c, std::ostream* os) { *os << c.button; }
-
-class LitTable : public RealWindow, public ::testing::WithParamInterface<LitCase> {};
-
-// The dark plates as the background draws them; the dark ovals where the
-// lifeline column rests (3, 25), one every 40 rows.
-const LitCase kLit[] = {
-    {"a", "oa", {166, 395}},      {"b", "ob", {362, 396}},       {"c", "oc", {203, 424}},
-    {"d", "od", {325, 424}},      {"napo50", "o50", {3, 25}},     {"napotel", "otel", {3, 65}},
-    {"napopub", "opub", {3, 105}},
-};
+class LitTable : public RealWindow, public ::testing::WithParamInterface<LitPlace> {};
 
 TEST_P(LitTable, TheLitPictureCoversItsDarkPlaceExactly) {
-  const LitCase& c = GetParam();
+  const LitPlace& c = GetParam();
   HraForm& f = *form;
   ticks(101);  // the intro brings the lifelines in
   ASSERT_EQ(f.lognap.pixelRect().x0, 3);

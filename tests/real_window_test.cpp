@@ -9,6 +9,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/window_harness.h"
@@ -213,10 +214,15 @@ INSTANTIATE_TEST_SUITE_P(Win, WinTable,
 
 // ---- lit pictures over their dark places --------------------------------------------
 
-class LitTable : public RealWindow, public ::testing::WithParamInterface<LitPlace> {};
+// Each plate and oval, in windows at scale 1 and 2: at 2 the pictures are
+// drawn for the scale and every place doubles.
+class LitTable : public RealWindow, public ::testing::WithParamInterface<std::tuple<LitPlace, int>> {
+ protected:
+  LitTable() { scale = std::get<1>(GetParam()); }
+};
 
 TEST_P(LitTable, TheLitPictureCoversItsDarkPlaceExactly) {
-  const LitPlace& c = GetParam();
+  const LitPlace& c = std::get<0>(GetParam());
   HraForm& f = *form;
   ticks(101);  // the intro brings the lifelines in
   ASSERT_EQ(f.lognap.pixelRect().x0, 3);
@@ -226,29 +232,33 @@ TEST_P(LitTable, TheLitPictureCoversItsDarkPlaceExactly) {
   for (Control* answer : {&f.a, &f.b, &f.c, &f.d}) answer->Enabled = true;
   pushPointer(SDL_MOUSEMOTION, {300, 300});
   const Frame rest = screen();
+  ASSERT_EQ(rest.w, 640 * scale);
   Control& button = *f.find(c.button);
   hover(button);
   const Frame lit = screen();
   const Image& picture = *f.find(c.lit)->Picture.get();
   ASSERT_EQ(button.Picture.get(), f.find(c.lit)->Picture.get());
+  ASSERT_EQ(picture.scale, scale) << "a picture drawn for another scale";
 
   // Every pixel of the lit picture, over what lay there, at the dark place.
+  const Rect inner{c.place.x * scale, c.place.y * scale, c.place.x * scale + picture.pixelWidth(),
+                   c.place.y * scale + picture.pixelHeight()};
   int wrong = 0;
   Pixel firstWrong{-1, -1};
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x) {
-      const int sx = c.place.x + x, sy = c.place.y + y;
-      const std::uint32_t want = over(picture.argb[std::size_t(y * picture.width + x)], rest.at(sx, sy));
+  for (int y = 0; y < picture.pixelHeight(); ++y)
+    for (int x = 0; x < picture.pixelWidth(); ++x) {
+      const int sx = inner.x0 + x, sy = inner.y0 + y;
+      const std::uint32_t want = over(picture.argb[std::size_t(y * picture.pixelWidth() + x)], rest.at(sx, sy));
       if (channelDistance(lit.at(sx, sy), want) > 2 && wrong++ == 0) firstWrong = {sx, sy};
     }
   EXPECT_EQ(wrong, 0) << "the lit picture is not at its dark place; first wrong pixel at " << firstWrong.x << ","
                       << firstWrong.y;
-  // Two pixels round it stay as they were: nothing of it spills over and
-  // nothing of the dark one peeks out.
-  const Rect inner{c.place.x, c.place.y, c.place.x + picture.width, c.place.y + picture.height};
+  // Two pixels of the form round it stay as they were: nothing of it spills
+  // over and nothing of the dark one peeks out.
+  const int margin = 2 * scale;
   int changed = 0;
-  for (int y = inner.y0 - 2; y < inner.y1 + 2; ++y)
-    for (int x = inner.x0 - 2; x < inner.x1 + 2; ++x)
+  for (int y = inner.y0 - margin; y < inner.y1 + margin; ++y)
+    for (int x = inner.x0 - margin; x < inner.x1 + margin; ++x)
       if (rest.inside(x, y) && !within(x, y, inner)) changed += rest.at(x, y) != lit.at(x, y);
   EXPECT_EQ(changed, 0) << "pixels changed round the lit picture";
   if (HasFailure() || std::getenv("ZK_KEEP_SHOTS")) {
@@ -257,8 +267,11 @@ TEST_P(LitTable, TheLitPictureCoversItsDarkPlaceExactly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hover, LitTable, ::testing::ValuesIn(kLit),
-                         [](const auto& info) { return std::string(info.param.button); });
+INSTANTIATE_TEST_SUITE_P(Hover, LitTable, ::testing::Combine(::testing::ValuesIn(kLit), ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).button) + "_scale" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 // ---- the friend's words and End's sound -------------------------------------------
 

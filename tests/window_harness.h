@@ -24,6 +24,7 @@
 
 #include "game/hra_form.h"
 #include "platform/sdl/fonts.h"
+#include "platform/toolkit/art_pack.h"
 #include "platform/sdl/form_window.h"
 #include "platform/sdl_sound.h"
 #include "tests/hra_fixture.h"
@@ -162,11 +163,13 @@ class RealWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(sdl::initVideo("zk_tests")) << "SDL's offscreen video or a font is missing";
+    previousArtScale_ = artScale();
+    setArtScale(scale);  // the pictures come drawn for the window's scale
     sound = std::make_unique<SdlSound>(ZK_BINARY_DIR);
     ASSERT_TRUE(sound->open()) << "the disk audio driver did not open";
     form = std::make_unique<HraForm>(
         HraServices{*sound, random, [] { return std::string("13.12.2026 10:00:00"); }, nullptr});
-    window = std::make_unique<sdl::FormWindow>(*form);
+    window = std::make_unique<sdl::FormWindow>(*form, scale);
     form->setClock([this] { return nowUs; });  // the test moves the clock itself
     sound->setHold([this] {
       const bool going = window->holdForSound();
@@ -184,12 +187,15 @@ class RealWindow : public ::testing::Test {
     window.reset();
     form.reset();
     sound.reset();
+    setArtScale(previousArtScale_);
     TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   Uint32 windowId() const { return SDL_GetWindowID(window->window()); }
+  // An event at the window pixel over a pixel of the form.
   void pushPointer(Uint32 type, Pixel p) {
+    p = {p.x * scale + scale / 2, p.y * scale + scale / 2};
     SDL_Event ev{};
     ev.type = type;
     if (type == SDL_MOUSEMOTION) {
@@ -233,6 +239,7 @@ class RealWindow : public ::testing::Test {
     return f.d;
   }
 
+  int scale = 1;  // window pixels to a pixel of the form; set before SetUp
   TempFolder folder;
   std::string recording = folder.file("sound.raw");
   EnvFor video{"SDL_VIDEODRIVER", "offscreen"};
@@ -246,6 +253,9 @@ class RealWindow : public ::testing::Test {
   // Runs once, inside the next synchronous sound's hold, after the window has
   // shown what changed: the moment the sound starts.
   std::function<void()> onHold;
+
+ private:
+  int previousArtScale_ = 1;
 };
 
 }  // namespace zk::testing

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs the whole test
-# suite: once as built for players, once under the address and
+# suite: once as built for players, once under the address, leak and
 # undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,9 @@
 #include "game/hra_form.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "game/art/hotspots.h"
 #include "game/hudba.h"
@@ -52,70 +55,112 @@ void source(Control& c, int left, int top, int width, int height, const char* ar
   c.Enabled.init(false);
 }
 
+// The window's controls in stacking order, the first on top: each lies above
+// those after it. The header declares them by role instead.
+struct Stacked {
+  const char* name;
+  Kind kind;
+};
+constexpr Stacked kWindowStack[] = {
+    {"nappub", Kind::PictureBox}, {"penizebar", Kind::PictureBox}, {"ovld", Kind::Timer}, {"castimer", Kind::Timer},
+    {"hrat", Kind::Label}, {"vizit", Kind::Image}, {"vyhra2", Kind::Label}, {"vyhra", Kind::Image},
+    {"telefon", Kind::Label}, {"napub", Kind::Label}, {"otazef", Kind::Label}, {"kontrola", Kind::Label},
+    {"otazka", Kind::Label}, {"dd", Kind::Label}, {"cc", Kind::Label}, {"bb", Kind::Label}, {"aa", Kind::Label},
+    {"otaz", Kind::Label}, {"datcas", Kind::Label}, {"okon", Kind::Image}, {"okon2", Kind::Image},
+    {"onh", Kind::Image}, {"onh2", Kind::Image}, {"kon", Kind::Image}, {"nvhrpic", Kind::Image},
+    {"napopub", Kind::Image}, {"napotel", Kind::Image}, {"napo50", Kind::Image}, {"ko4", Kind::Label},
+    {"ko3", Kind::Label}, {"lognap", Kind::Image}, {"log2", Kind::Image}, {"ko2", Kind::Label}, {"ko", Kind::Label},
+    {"log", Kind::Image}, {"cas", Kind::Label}, {"od", Kind::Image}, {"oc", Kind::Image}, {"ob", Kind::Image},
+    {"oa", Kind::Image}, {"spravna", Kind::Image}, {"d", Kind::Image}, {"c", Kind::Image}, {"b", Kind::Image},
+    {"a", Kind::Image}, {"cas2", Kind::Label}, {"opub", Kind::Image}, {"otel", Kind::Image}, {"onic", Kind::Image},
+    {"o50", Kind::Image},
+};
+// Inside the audience panel, also first on top; sl(0) to sl(3) are the
+// letters A to D.
+constexpr Stacked kAudiencePanelStack[] = {
+    {"sl4", Kind::Label}, {"sl3", Kind::Label}, {"sl2", Kind::Label}, {"sl1", Kind::Label}, {"sl(3)", Kind::Label},
+    {"sl(2)", Kind::Label}, {"sl(1)", Kind::Label}, {"sl(0)", Kind::Label}, {"sloupd", Kind::Image},
+    {"sloupc", Kind::Image}, {"sloupb", Kind::Image}, {"sloupa", Kind::Image},
+};
+
+// Adds every control in stacking order, so that the references can then be
+// bound by name in whatever order the header declares them.
+Form& stackControls(Form& form) {
+  for (const Stacked& s : kWindowStack) form.add(s.name, s.kind);
+  Control& panel = *form.find("nappub");
+  for (const Stacked& s : kAudiencePanelStack) form.addChild(panel, s.name, s.kind);
+  return form;
+}
+
+Control& named(Form& form, std::string_view name) {
+  Control* c = form.find(name);
+  if (!c) throw std::logic_error("HraForm has no control " + std::string(name));
+  return *c;
+}
+
 }  // namespace
 
 HraForm::HraForm(HraServices services)
     : Form("HraForm"),
-      nappub(add("nappub", Kind::PictureBox)),
-      penizebar(add("penizebar", Kind::PictureBox)),
-      ovld(add("ovld", Kind::Timer)),
-      castimer(add("castimer", Kind::Timer)),
-      hrat(add("hrat", Kind::Label)),
-      vizit(add("vizit", Kind::Image)),
-      vyhra2(add("vyhra2", Kind::Label)),
-      vyhra(add("vyhra", Kind::Image)),
-      telefon(add("telefon", Kind::Label)),
-      napub(add("napub", Kind::Label)),
-      otazef(add("otazef", Kind::Label)),
-      kontrola(add("kontrola", Kind::Label)),
-      otazka(add("otazka", Kind::Label)),
-      dd(add("dd", Kind::Label)),
-      cc(add("cc", Kind::Label)),
-      bb(add("bb", Kind::Label)),
-      aa(add("aa", Kind::Label)),
-      otaz(add("otaz", Kind::Label)),
-      datcas(add("datcas", Kind::Label)),
-      okon(add("okon", Kind::Image)),
-      okon2(add("okon2", Kind::Image)),
-      onh(add("onh", Kind::Image)),
-      onh2(add("onh2", Kind::Image)),
-      kon(add("kon", Kind::Image)),
-      nvhrpic(add("nvhrpic", Kind::Image)),
-      napopub(add("napopub", Kind::Image)),
-      napotel(add("napotel", Kind::Image)),
-      napo50(add("napo50", Kind::Image)),
-      ko4(add("ko4", Kind::Label)),
-      ko3(add("ko3", Kind::Label)),
-      lognap(add("lognap", Kind::Image)),
-      log2(add("log2", Kind::Image)),
-      ko2(add("ko2", Kind::Label)),
-      ko(add("ko", Kind::Label)),
-      log(add("log", Kind::Image)),
-      cas(add("cas", Kind::Label)),
-      od(add("od", Kind::Image)),
-      oc(add("oc", Kind::Image)),
-      ob(add("ob", Kind::Image)),
-      oa(add("oa", Kind::Image)),
-      spravna(add("spravna", Kind::Image)),
-      d(add("d", Kind::Image)),
-      c(add("c", Kind::Image)),
-      b(add("b", Kind::Image)),
-      a(add("a", Kind::Image)),
-      cas2(add("cas2", Kind::Label)),
-      opub(add("opub", Kind::Image)),
-      otel(add("otel", Kind::Image)),
-      onic(add("onic", Kind::Image)),
-      o50(add("o50", Kind::Image)),
-      sl4(addChild(nappub, "sl4", Kind::Label)),
-      sl3(addChild(nappub, "sl3", Kind::Label)),
-      sl2(addChild(nappub, "sl2", Kind::Label)),
-      sl1(addChild(nappub, "sl1", Kind::Label)),
-      sl{&addChild(nappub, "sl(3)", Kind::Label), &addChild(nappub, "sl(2)", Kind::Label),
-         &addChild(nappub, "sl(1)", Kind::Label), &addChild(nappub, "sl(0)", Kind::Label)},
-      sloupd(addChild(nappub, "sloupd", Kind::Image)),
-      sloupc(addChild(nappub, "sloupc", Kind::Image)),
-      sloupb(addChild(nappub, "sloupb", Kind::Image)),
-      sloupa(addChild(nappub, "sloupa", Kind::Image)),
+      nappub(named(stackControls(*this), "nappub")),
+      penizebar(named(*this, "penizebar")),
+      log(named(*this, "log")),
+      log2(named(*this, "log2")),
+      lognap(named(*this, "lognap")),
+      vyhra(named(*this, "vyhra")),
+      vizit(named(*this, "vizit")),
+      spravna(named(*this, "spravna")),
+      nvhrpic(named(*this, "nvhrpic")),
+      kon(named(*this, "kon")),
+      napo50(named(*this, "napo50")),
+      napotel(named(*this, "napotel")),
+      napopub(named(*this, "napopub")),
+      a(named(*this, "a")),
+      b(named(*this, "b")),
+      c(named(*this, "c")),
+      d(named(*this, "d")),
+      otaz(named(*this, "otaz")),
+      aa(named(*this, "aa")),
+      bb(named(*this, "bb")),
+      cc(named(*this, "cc")),
+      dd(named(*this, "dd")),
+      cas(named(*this, "cas")),
+      cas2(named(*this, "cas2")),
+      kontrola(named(*this, "kontrola")),
+      telefon(named(*this, "telefon")),
+      datcas(named(*this, "datcas")),
+      ovld(named(*this, "ovld")),
+      castimer(named(*this, "castimer")),
+      otazka(named(*this, "otazka")),
+      hrat(named(*this, "hrat")),
+      ko(named(*this, "ko")),
+      ko2(named(*this, "ko2")),
+      ko3(named(*this, "ko3")),
+      ko4(named(*this, "ko4")),
+      otazef(named(*this, "otazef")),
+      napub(named(*this, "napub")),
+      vyhra2(named(*this, "vyhra2")),
+      oa(named(*this, "oa")),
+      ob(named(*this, "ob")),
+      oc(named(*this, "oc")),
+      od(named(*this, "od")),
+      o50(named(*this, "o50")),
+      otel(named(*this, "otel")),
+      opub(named(*this, "opub")),
+      onic(named(*this, "onic")),
+      onh(named(*this, "onh")),
+      onh2(named(*this, "onh2")),
+      okon(named(*this, "okon")),
+      okon2(named(*this, "okon2")),
+      sloupa(named(*this, "sloupa")),
+      sloupb(named(*this, "sloupb")),
+      sloupc(named(*this, "sloupc")),
+      sloupd(named(*this, "sloupd")),
+      sl1(named(*this, "sl1")),
+      sl2(named(*this, "sl2")),
+      sl3(named(*this, "sl3")),
+      sl4(named(*this, "sl4")),
+      sl{&named(*this, "sl(0)"), &named(*this, "sl(1)"), &named(*this, "sl(2)"), &named(*this, "sl(3)")},
       services_(std::move(services)) {
   Caption = "Zlatoklas III";
   Width = 9600;
@@ -125,10 +170,6 @@ HraForm::HraForm(HraServices services)
   Icon = artPicture("ikona");
   MouseIcon = std::make_shared<PointerShape>(PointerShape{artPicture("sipka"), kArrowHotX, kArrowHotY});
   auto hand = std::make_shared<const PointerShape>(PointerShape{artPicture("ruka"), kHandHotX, kHandHotY});
-
-  // The letters under the poll bars were added top first; index them A to D.
-  std::swap(sl[0], sl[3]);
-  std::swap(sl[1], sl[2]);
 
   // Answer area: the images carry no picture, so the unlit plates of the
   // background show through until the pointer lights them.

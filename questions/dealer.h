@@ -15,15 +15,16 @@ struct DealTargets {
   Control& bb;
   Control& cc;
   Control& dd;
-  Control& napub;    // lifeline counter, back to "3" with every question
-  Control& telefon;  // Tag "zmen": the phone lifeline may change its text
+  Control& napub;    // the audience panel's trigger: "3" sends the panel up out of sight
+  Control& telefon;  // the phone bubble: Tag "zmen" shrinks it away and clears its words
 };
 
 class Dealer {
  public:
   Dealer(DealTargets targets, RandomSource& random, const Bank& bank = builtinBank());
 
-  // Clears the answer marks and resets the lifeline labels for a new question.
+  // Clears the answer marks and retracts whatever a lifeline showed for the
+  // last question: the audience panel goes up, the phone bubble shrinks.
   void tagy();
   // Picks one question of the level (1..15) at random and shows it.
   void otazky(int level);

@@ -26,7 +26,8 @@ for music in 0 1; do
   [ "$took" -le $((sound_ms + 1000)) ] || e2e_fail "the game took $took ms to end after End (sound ${sound_ms} ms)"
   [ "$GAME_STATUS" = 0 ] || e2e_fail "End left the game with status $GAME_STATUS"
   # The sound is played to its end before the window closes.
-  [ "$took" -ge $((sound_ms / 2)) ] || e2e_fail "End closed after $took ms, without waiting for its sound"
+  # The sound played to its end: at least its length, less the mixer's one buffer.
+  [ "$took" -ge $((sound_ms - 100)) ] || e2e_fail "End closed after $took ms, before its sound (${sound_ms} ms) had ended"
 
   music_peak=$(e2e_peak "$out" 0 "$before")
   end_peak=$(e2e_peak "$out" "$before")

@@ -120,7 +120,8 @@ rest_pointer
 sleep 1.9
 e2e_shot phone
 words=$(e2e_new_colour_stats "$SHOT" "$before_phone" 110 340 530 362 "$COLOUR_LIGHT_BLUE" 40 | cut -d' ' -f1)
-[ "$words" -ge 15 ] || e2e_fail "the phone bubble did not appear ($words light-blue pixels)" "$SHOT"
+# The shortest message of the friend shows about 75 light-blue pixels.
+[ "$words" -ge 60 ] || e2e_fail "the phone bubble did not show the friend's words ($words light-blue pixels)" "$SHOT"
 e2e_say "ok: the phone bubble shows the friend's words ($words pixels)"
 
 # ---- Answer on until the game is lost ---------------------------------------------

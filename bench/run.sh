@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the game and prints one table:
 #   bash bench/run.sh BUILD_DIR
-# The game and the floor program (bench_floor: plain SDL2 with the same
-# window, woken 64 times a second, redrawn once a second) run under a private
-# Xvfb with sound to SDL's dummy driver and music off. Needs Xvfb, xdotool
-# and xwininfo; takes about three and a half minutes.
+# The game and the floor programs (bench_floor: plain SDL2 with the same
+# window, woken 64 times a second, redrawn once a second; bench_floor
+# --sleep: the same window asleep until its once-a-second change) run under a
+# private 2560 × 1440 Xvfb with sound to SDL's dummy driver and music off; the
+# game at --scale 1 unless the figure says 2. Needs Xvfb, xdotool and
+# xwininfo; takes about five minutes.
 set -euo pipefail
 build=$(cd "${1:?usage: bash bench/run.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +21,7 @@ done
 for program in tarvo bench/bench_floor bench/bench_tick_pacing bench/bench_tick_cost; do
   [ -x "$build/$program" ] || { echo "bench: $build/$program is not built"; exit 1; }
 done
-e2e_start_xvfb
+e2e_start_xvfb 2560x1440
 e2e_game_copy "0,0"
 export SDL_AUDIODRIVER=dummy
 
@@ -46,11 +48,13 @@ cpu_per_minute() {
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# Starts a program from the game's folder; PID, and the ms until its window showed.
+# launch PROGRAM WINDOW-NAME [ARGS...]: starts a program from the game's
+# folder; PID, and the ms until its window showed.
 launch() {
   local program=$1 name=$2 t0
+  shift 2
   t0=$(now_ms)
-  (cd "$E2E_GAME" && exec "$program" >/dev/null 2>&1) &
+  (cd "$E2E_GAME" && exec "$program" "$@" >/dev/null 2>&1) &
   PID=$!
   SHOWN_MS=$(wait_window "$name" "$t0")
 }
@@ -67,22 +71,26 @@ echo "bench: display $DISPLAY, $(nproc) cores, $(grep -m1 'model name' /proc/cpu
 # In turns, so that whatever else the machine does falls on both alike.
 declare -A start_ms rss_mb times peaks
 for i in 1 2 3 4 5 6 7 8 9; do
-  for who in game floor; do
-    if [ "$who" = game ]; then launch "$E2E_GAME/tarvo" "Zlatoklas III"; else launch "$build/bench/bench_floor" floor; fi
+  for who in game game2 floor; do
+    case $who in
+      game) launch "$E2E_GAME/tarvo" "Zlatoklas III" --scale 1 ;;
+      game2) launch "$E2E_GAME/tarvo" "Zlatoklas III" --scale 2 ;;
+      floor) launch "$build/bench/bench_floor" floor ;;
+    esac
     times[$who]+="$SHOWN_MS "
     sleep 2.5
     peaks[$who]+="$(peak_rss "$PID") "
     finish
   done
 done
-for who in game floor; do
+for who in game game2 floor; do
   start_ms[$who]=$(printf '%s\n' ${times[$who]} | median)
   rss_mb[$who]=$(printf '%s\n' ${peaks[$who]} | median)
   echo "bench: $who start-up ms ${times[$who]}; peak RSS MB ${peaks[$who]}" >&2
 done
 
 # ---- CPU: intro, start screen, a question with the clock running ------------------
-launch "$E2E_GAME/tarvo" "Zlatoklas III"
+launch "$E2E_GAME/tarvo" "Zlatoklas III" --scale 1
 cpu_game_intro=$(cpu_per_minute "$PID" 1.5)
 sleep 1.5
 cpu_game_rest=$(cpu_per_minute "$PID" 30)
@@ -101,6 +109,22 @@ sleep 1.5
 cpu_floor_rest=$(cpu_per_minute "$PID" 30)
 cpu_floor_question=$(cpu_per_minute "$PID" 30)
 finish
+
+# The floor of a program that sleeps until its once-a-second change.
+launch "$build/bench/bench_floor" floor --sleep
+sleep 3
+cpu_sleep_rest=$(cpu_per_minute "$PID" 30)
+finish
+
+# The game at scale 2, at rest on the start screen.
+launch "$E2E_GAME/tarvo" "Zlatoklas III" --scale 2
+sleep 3
+cpu_game2_rest=$(cpu_per_minute "$PID" 30)
+finish
+exe_kb=$(( $(stat -c %s "$E2E_GAME/tarvo") / 1024 ))
+strip -o "$E2E_TMP/tarvo.stripped" "$E2E_GAME/tarvo"
+exe_stripped_kb=$(( $(stat -c %s "$E2E_TMP/tarvo.stripped") / 1024 ))
+pack_kb=$(( $(stat -c %s "$build/generated/art.pack") / 1024 ))
 
 # ---- tick pacing of the real loop, and the cost of a tick and a redraw -----------
 pacing=$(cd "$E2E_GAME" && "$build/bench/bench_tick_pacing" 10)
@@ -123,8 +147,14 @@ cat <<TABLE
 | CPU s per minute, intro (first 1.5 s) | $cpu_game_intro | $cpu_floor_intro | | $(ratio "$cpu_game_intro" "$cpu_floor_intro") |
 | CPU s per minute, start screen | $cpu_game_rest | $cpu_floor_rest | ≤ 1.5 × floor | $(ratio "$cpu_game_rest" "$cpu_floor_rest") $(verdict "$cpu_game_rest <= 1.5 * $cpu_floor_rest") |
 | CPU s per minute, question with clock | $cpu_game_question | $cpu_floor_question | ≤ 1.5 × floor | $(ratio "$cpu_game_question" "$cpu_floor_question") $(verdict "$cpu_game_question <= 1.5 * $cpu_floor_question") |
+| CPU s per minute, start screen, against the sleeping floor | $cpu_game_rest | $cpu_sleep_rest | ≤ 2 × sleeping floor | $(ratio "$cpu_game_rest" "$cpu_sleep_rest") $(verdict "$cpu_game_rest <= 2 * $cpu_sleep_rest") |
+| CPU s per minute, question, against the sleeping floor | $cpu_game_question | $cpu_sleep_rest | ≤ 2 × sleeping floor | $(ratio "$cpu_game_question" "$cpu_sleep_rest") $(verdict "$cpu_game_question <= 2 * $cpu_sleep_rest") |
+| CPU s per minute, start screen at scale 2 | $cpu_game2_rest | $cpu_game_rest (scale 1) | ≤ 1.5 × scale 1 | $(ratio "$cpu_game2_rest" "$cpu_game_rest") $(verdict "$cpu_game2_rest <= 1.5 * $cpu_game_rest") |
 | Start-up to window shown (ms, median of 9) | ${start_ms[game]} | ${start_ms[floor]} | ≤ floor + 100 | $(verdict "${start_ms[game]} <= ${start_ms[floor]} + 100") |
 | Peak RSS (MB, median of 9) | ${rss_mb[game]} | ${rss_mb[floor]} | ≤ floor + 20 | $(verdict "${rss_mb[game]} <= ${rss_mb[floor]} + 20") |
+| Peak RSS at scale 2 (MB, median of 9) | ${rss_mb[game2]} | ${rss_mb[floor]} | | |
+| Start-up at scale 2 (ms, median of 9) | ${start_ms[game2]} | ${start_ms[floor]} | | |
+| Size of the tarvo executable (KB): as built / stripped; of it the art pack | $exe_kb / $exe_stripped_kb; $pack_kb | | | |
 | One tick, median (µs): intro / playing | $tick_intro_us / $tick_us | | | |
 | One full redraw, median (µs) | $redraw_us | | | |
 TABLE

@@ -119,6 +119,27 @@ TEST(ArtPackScales, EachScaleTakesTheLargestDrawnScaleDividingIt) {
   setArtScale(before);
 }
 
+// Pointers and other pictures for a window at a scale they were not drawn
+// for: enlarged by whole pixels from the scale that divides it.
+TEST(PixelsAtScale, EnlargeByWholePixelsFromADividingScale) {
+  Image once;
+  once.width = 2;
+  once.height = 1;
+  once.argb = {0xFF000001, 0xFF000002};
+  EXPECT_EQ(pixelsAtScale(once, 1), once.argb);
+  const std::uint32_t a = 0xFF000001, b = 0xFF000002;
+  EXPECT_EQ(pixelsAtScale(once, 3), (std::vector<std::uint32_t>{a, a, a, b, b, b, a, a, a, b, b, b, a, a, a, b, b, b}));
+  Image twice;
+  twice.width = 1;
+  twice.height = 1;
+  twice.scale = 2;
+  twice.argb = {1, 2, 3, 4};
+  EXPECT_EQ(pixelsAtScale(twice, 2), twice.argb) << "drawn for the scale: as drawn";
+  EXPECT_EQ(pixelsAtScale(twice, 4), (std::vector<std::uint32_t>{1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4}));
+  EXPECT_TRUE(pixelsAtScale(twice, 3).empty());
+  EXPECT_TRUE(pixelsAtScale(twice, 1).empty());
+}
+
 // The painter at scale 2: a picture lies at twice its place, whole, and
 // text is drawn from a font twice the size.
 TEST(ScaledPainter, DrawsControlsAtTwiceTheirPlaceAndSize) {

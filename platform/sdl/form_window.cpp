@@ -113,16 +113,15 @@ SDL_Cursor* FormWindow::cursorFor(const PointerShape* shape) {
   // The pointer is as large as everything else in the window: its picture
   // drawn for this scale, or for one that divides it, enlarged by whole pixels.
   const Image& icon = *shape->icon;
-  const int k = n % icon.scale == 0 ? n / icon.scale : 1;
-  const int w = icon.pixelWidth() * k, h = icon.pixelHeight() * k;
-  std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
-          icon.argb[std::size_t(y / k) * std::size_t(icon.pixelWidth()) + std::size_t(x / k)];
+  std::vector<std::uint32_t> pixels = pixelsAtScale(icon, n);
+  int k = n;
+  if (pixels.empty()) {  // not drawn for any scale that divides this one: as drawn
+    pixels = icon.argb;
+    k = icon.scale;
+  }
+  const int w = icon.width * k, h = icon.height * k;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-  const int hotScale = w / icon.width;
-  SDL_Cursor* cursor = s ? SDL_CreateColorCursor(s, shape->hotX * hotScale, shape->hotY * hotScale) : nullptr;
+  SDL_Cursor* cursor = s ? SDL_CreateColorCursor(s, shape->hotX * k, shape->hotY * k) : nullptr;
   if (s) SDL_FreeSurface(s);
   cursors_.emplace(std::make_pair(shape, n), cursor);
   return cursor;

@@ -19,6 +19,11 @@ struct Image {
 
 using Picture = std::shared_ptr<const Image>;
 
+// The picture's pixels for a window at `scale` (width × scale pixels a row):
+// as drawn when drawn for that scale, else enlarged by whole pixels from the
+// scale it was drawn for, which divides it. Empty when it does not divide it.
+std::vector<std::uint32_t> pixelsAtScale(const Image& image, int scale);
+
 // A custom mouse pointer: a 32 x 32 picture and the pixel that points.
 struct PointerShape {
   Picture icon;

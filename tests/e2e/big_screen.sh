@@ -79,7 +79,8 @@ e2e_shot fullgame
 digits=$(e2e_colour_count "$SHOT" $((320 + 12)) 1155 $((320 + 150)) 1260 "$COLOUR_MID_BLUE" 30)
 e2e_say "clock digits at scale 3: $digits pixels"
 [ "$digits" -ge 180 ] || e2e_fail "a click at NOVÁ HRA in full screen did not start the game"
-# The game's keys still work with the key lock on.
+# The key lock holds, seen from another program, and the game's own keys work.
+[ "$("$E2E_BUILD/tools/grab_probe")" = held ] || e2e_fail "full screen at the display's size: another program could take the keyboard"
 xdotool key Escape
 e2e_wait_exit 5000 || e2e_fail "Escape did not end the full-screen game"
 [ "$GAME_STATUS" = 0 ] || e2e_fail "the full-screen game ended with status $GAME_STATUS"

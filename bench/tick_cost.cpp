@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/bench_common.h"
-#include "game/date_time_text.h"
+#include "platform/date_time_text.h"
 #include "game/hra_form.h"
 #include "platform/sdl/painter.h"
 #include "questions/random_source.h"

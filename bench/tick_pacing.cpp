@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/bench_common.h"
-#include "game/date_time_text.h"
+#include "platform/date_time_text.h"
 #include "game/hra_form.h"
 #include "platform/sdl/form_window.h"
 #include "platform/sdl_sound.h"

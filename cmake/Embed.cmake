@@ -5,9 +5,18 @@
 # pack costs no compile time.
 function(embed_file out_var symbol file)
   set(src "${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}.cpp")
+  # Read-only data, then back to where the compiler was: ELF keeps a section
+  # stack, Windows' COFF objects do not.
+  if(WIN32)
+    set(section ".section .rdata,\\\"dr\\\"")
+    set(back ".text")
+  else()
+    set(section ".section .rodata")
+    set(back ".previous")
+  endif()
   file(WRITE "${src}.in"
 "// Generated: embeds ${file}\n"
-"asm(\".section .rodata\\n\"\n"
+"asm(\"${section}\\n\"\n"
 "    \".global ${symbol}\\n\"\n"
 "    \".global ${symbol}_end\\n\"\n"
 "    \".balign 16\\n\"\n"
@@ -15,7 +24,7 @@ function(embed_file out_var symbol file)
 "    \".incbin \\\"${file}\\\"\\n\"\n"
 "    \"${symbol}_end:\\n\"\n"
 "    \".byte 0\\n\"\n"
-"    \".previous\\n\");\n")
+"    \"${back}\\n\");\n")
   configure_file("${src}.in" "${src}" COPYONLY)
   set_source_files_properties("${src}" PROPERTIES OBJECT_DEPENDS "${file}")
   set(${out_var} "${src}" PARENT_SCOPE)

@@ -7,12 +7,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "game/date_time_text.h"
 #include "game/hra_form.h"
 #include "platform/data_location.h"
+#include "platform/date_time_text.h"
+#include "platform/notice.h"
 #include "platform/sdl/form_window.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/sdl_desktop.h"
+#include "platform/sdl/session_end.h"
 #include "platform/sdl/window_scale.h"
 #include "platform/sdl_sound.h"
 #include "platform/settings_location.h"
@@ -20,6 +22,8 @@
 #include "questions/bank.h"
 #include "questions/random_source.h"
 
+// With these arguments SDL can start the program on every system (on Windows
+// from its own WinMain).
 int main(int argc, char** argv) {
   std::setlocale(LC_TIME, "");
   std::optional<int> askedScale;
@@ -47,12 +51,13 @@ int main(int argc, char** argv) {
     zk::sdl::FormWindow window(form, scale);
     desktop.attach(window.window());
     sound.setHold([&window] { return window.holdForSound(); });
+    zk::sdl::closeWithSession(window.window(), [&form] { form.unload(); });
     window.show();
     // Closing the window puts the display mode and the keys back; should a
     // handler fail instead, destroying the window does the same.
     if (!desktop.ended()) window.run();
   } catch (const std::exception& e) {
-    std::cerr << "tarvo: " << e.what() << "\n";
+    zk::tellPlayer("tarvo", e.what());
     zk::sdl::leaveProgram(1);
   }
   zk::sdl::leaveProgram(0);

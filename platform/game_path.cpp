@@ -4,6 +4,8 @@
 #include <cctype>
 #include <system_error>
 
+#include "platform/utf8_path.h"
+
 namespace zk {
 
 namespace {
@@ -27,11 +29,11 @@ std::optional<std::filesystem::path> resolveGamePath(const std::filesystem::path
     if (part.empty() || part == "." || part == ".." || part.find(':') != std::string::npos) return std::nullopt;
     std::error_code ec;
     std::optional<std::filesystem::path> found;
-    if (std::filesystem::exists(here / part, ec)) {
-      found = here / part;
+    if (std::filesystem::exists(here / utf8Path(part), ec)) {
+      found = here / utf8Path(part);
     } else {
       for (const auto& entry : std::filesystem::directory_iterator(here, ec)) {
-        if (sameIgnoringCase(entry.path().filename().string(), part)) {
+        if (sameIgnoringCase(utf8Name(entry.path().filename()), part)) {
           found = entry.path();
           break;
         }

@@ -7,6 +7,7 @@
 
 #include "platform/game_path.h"
 #include "platform/quiet_stderr.h"
+#include "platform/utf8_path.h"
 
 namespace zk {
 
@@ -55,7 +56,7 @@ SdlSound::~SdlSound() {
 Mix_Chunk* SdlSound::chunk(const std::filesystem::path& file) {
   auto it = chunks_.find(file);
   if (it != chunks_.end()) return it->second;
-  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+  Mix_Chunk* c = Mix_LoadWAV(utf8Name(file).c_str());
   chunks_.emplace(file, c);  // a broken file stays silent without being read again
   return c;
 }
@@ -103,7 +104,7 @@ void SdlSound::playMusic(const std::string& path) {
     music_ = nullptr;
   }
   if (!file) return;
-  music_ = Mix_LoadMUS(file->c_str());
+  music_ = Mix_LoadMUS(utf8Name(*file).c_str());
   if (music_) Mix_PlayMusic(music_, 1);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/settings_file.h"
+#include "platform/notice.h"
 
 #include <cerrno>
 #include <cstring>
@@ -55,8 +56,8 @@ bool settingIsOn(const std::string& field) { return settingNumber(field) == 1; }
 Settings loadSettings(const std::string& path) {
   auto fields = readSettingsFields(path);
   if (!fields || fields->size() < 2) {
-    std::cerr << "tarvo: " << path << (fields ? " holds fewer than two settings" : " is missing or unreadable")
-              << "; playing windowed with music\n";
+    tellPlayer("tarvo", path + (fields ? " holds fewer than two settings" : " is missing or unreadable") +
+                            "; playing windowed with music");
     return {};
   }
   return {settingIsOn((*fields)[0]), settingIsOn((*fields)[1]), true};

@@ -26,7 +26,7 @@ struct Settings {
 };
 
 // The game's view of the file. A missing, unreadable or short file gives
-// windowed play with music, and says so on stderr.
+// windowed play with music, and tells the player so.
 Settings loadSettings(const std::string& path);
 
 // Writes "F,M" and CR LF to a fresh temporary file beside the old one (a

@@ -3,8 +3,10 @@
 #include <iostream>
 #include <optional>
 
+#include "platform/notice.h"
 #include "platform/settings_file.h"
 #include "platform/toolkit/art_pack.h"
+#include "platform/utf8_path.h"
 
 namespace zk {
 
@@ -77,16 +79,16 @@ void Forma::Form_Load() {
   const SettingsLocation& where = services_.settings;
   const bool firstStart = settingsNotMadeYet(where);
   const auto fields =
-      firstStart || where.file.empty() ? std::nullopt : readSettingsFields(where.file.string());
+      firstStart || where.file.empty() ? std::nullopt : readSettingsFields(utf8Name(where.file));
   if (!fields || fields->size() < 2) {
     // The game plays windowed with music in this case, so show just that;
     // "Použít" then writes a proper file. An installed copy's first start
     // is not worth a word.
     if (!firstStart) {
       const std::string what = where.file.empty() ? where.problem
-                               : where.file.string() + (fields ? " holds fewer than two settings"
-                                                               : " is missing or unreadable");
-      std::cerr << "setup: " << what << "; showing full screen off and music on\n";
+                               : utf8Name(where.file) + (fields ? " holds fewer than two settings"
+                                                                : " is missing or unreadable");
+      tellPlayer("setup", what + "; showing full screen off and music on");
     }
     obraz.Value = 0;
     hudba.Value = 1;
@@ -99,13 +101,13 @@ void Forma::Form_Load() {
 void Forma::pouzit_Click() {
   const SettingsLocation& where = services_.settings;
   std::string error = makeSettingsFolder(where);
-  if (error.empty()) error = writeSettings(where.file.string(), obraz.Value, hudba.Value);
+  if (error.empty()) error = writeSettings(utf8Name(where.file), obraz.Value, hudba.Value);
   if (!error.empty()) {
     // The old file is still whole; the player can fix the folder and try again.
     std::cerr << "setup: " << error << "\n";
     if (services_.showError) {
       std::string message = "Nastavení se nepodařilo uložit.\n" + error;
-      if (!where.file.empty()) message += "\nSoubor " + where.file.string() + " zůstal beze změny.";
+      if (!where.file.empty()) message += "\nSoubor " + utf8Name(where.file) + " zůstal beze změny.";
       services_.showError(Caption, message);
     }
     return;

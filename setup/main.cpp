@@ -2,15 +2,17 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 
+#include "platform/notice.h"
 #include "platform/sdl/form_window.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/settings_location.h"
 #include "setup/forma.h"
 
-int main() {
+// With these arguments SDL can start the program on every system (on Windows
+// from its own WinMain).
+int main(int, char**) {
   zk::sdl::enterProgramFolder();
   if (!zk::sdl::initVideo("setup")) return 1;
   try {
@@ -25,7 +27,7 @@ int main() {
     window.show();
     if (!form.unloaded()) window.run();
   } catch (const std::exception& e) {
-    std::cerr << "setup: " << e.what() << "\n";
+    zk::tellPlayer("setup", e.what());
     zk::sdl::leaveProgram(1);
   }
   zk::sdl::leaveProgram(0);

@@ -1,6 +1,7 @@
 #pragma once
 // Fonts for labels: the game's faces ("MS Sans Serif", "Arial") are drawn with
-// a metric-compatible sans found through fontconfig, at 96 dpi.
+// a metric-compatible sans at 96 dpi: found through fontconfig on Linux,
+// bundled beside the programs on Windows (font_files_*.cpp).
 #include <map>
 #include <optional>
 #include <string>
@@ -16,9 +17,11 @@ namespace zk::sdl {
 // Points at 96 dpi to whole pixels: 8.25 pt is 11 px.
 int pixelSize(const Font& font);
 
-// The font file fontconfig offers for a face and style, if it is one we
-// accept (Liberation Sans, else DejaVu Sans).
+// The font file (a UTF-8 path) for a face and style, if one we accept is
+// there: Liberation Sans, else DejaVu Sans.
 std::optional<std::string> fontFileFor(const Font& font);
+// What the player can do when there is none.
+const char* fontAdvice();
 
 class FontCache {
  public:

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/notice.h"
 #include "platform/quiet_stderr.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/outside_close.h"
@@ -39,7 +39,7 @@ bool initVideo(const char* program) {
     started = SDL_Init(SDL_INIT_VIDEO);
   }
   if (started != 0) {
-    std::cerr << program << ": no display: " << SDL_GetError() << "\n";
+    tellPlayer(program, std::string("no display: ") + SDL_GetError());
     return false;
   }
   // Without a display SDL quietly falls back to drawing into memory; a
@@ -47,12 +47,12 @@ bool initVideo(const char* program) {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-    std::cerr << program << ": no display (DISPLAY is not set or cannot be opened)\n";
+    tellPlayer(program, "no display (DISPLAY is not set or cannot be opened)");
     SDL_Quit();
     return false;
   }
   if (TTF_Init() != 0 || !fontFileFor(Font{})) {
-    std::cerr << program << ": no usable font (install fonts-liberation or fonts-dejavu-core)\n";
+    tellPlayer(program, std::string("no usable font (") + fontAdvice() + ")");
     SDL_Quit();
     return false;
   }

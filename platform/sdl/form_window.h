@@ -16,8 +16,8 @@ union SDL_Event;
 
 namespace zk::sdl {
 
-// Brings up SDL's video; prints one line naming what is missing and returns
-// false when there is no display or no usable font.
+// Brings up SDL's video; tells the player what is missing and returns false
+// when there is no display or no usable font.
 bool initVideo(const char* program);
 
 // Ends the program once its windows are gone and the display mode and keys

@@ -1,6 +1,5 @@
-#include "game/date_time_text.h"
+#include "platform/date_time_text.h"
 
-#include <chrono>
 #include <ctime>
 
 namespace zk {
@@ -20,12 +19,6 @@ std::string localDateTimeText() {
     text = std::strftime(buffer, sizeof buffer, "%x %X", &local) ? buffer : "";
   }
   return text;
-}
-
-std::int64_t microsToNextSecond() {
-  using namespace std::chrono;
-  const std::int64_t us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-  return 1'000'000 - us % 1'000'000;
 }
 
 }  // namespace zk

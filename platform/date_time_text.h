@@ -1,5 +1,6 @@
 #pragma once
-// The date and time as the user's locale writes them (short date, long time).
+// The date and time as the user's locale writes them (short date, long
+// time), in UTF-8 (date_time_text_posix.cpp, date_time_text_windows.cpp).
 #include <cstdint>
 #include <string>
 

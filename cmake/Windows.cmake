@@ -1,0 +1,60 @@
+# The Win64 build, cross-compiled with MinGW-w64 (toolchain file
+# cmake/mingw-w64-x86_64.cmake; scripts/build-windows.sh drives it all):
+#   ZK_WINDOWS_LIBS  prefix of static SDL2, SDL2_mixer, SDL2_ttf and FreeType
+#   ZK_HOST_BUILD    a host build of the game, whose generators made the
+#                    artwork pack (and the sounds the zip carries)
+# Everything is linked statically: the programs need nothing but Windows.
+set(ZK_WINDOWS_LIBS "" CACHE PATH "Prefix of the static Windows libraries")
+set(ZK_HOST_BUILD "" CACHE PATH "Host build folder holding generated/art.pack and tools/artgen")
+set(ZK_VERSION "1.0.0" CACHE STRING "Version shown in the programs' file properties")
+
+if(NOT EXISTS "${ZK_HOST_BUILD}/generated/art.pack" OR NOT EXISTS "${ZK_HOST_BUILD}/tools/artgen")
+  message(FATAL_ERROR "ZK_HOST_BUILD must name a host build with its artwork made (got '${ZK_HOST_BUILD}')")
+endif()
+set(ZK_ART_PACK "${ZK_HOST_BUILD}/generated/art.pack")
+
+list(PREPEND CMAKE_PREFIX_PATH "${ZK_WINDOWS_LIBS}")
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+add_library(zk_windows_sdl INTERFACE)
+target_link_libraries(zk_windows_sdl INTERFACE
+  SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static)
+set(ZK_PLATFORM_LIBS zk_windows_sdl)
+
+# The C and C++ runtimes and the threads library inside the programs too.
+add_link_options(-static -static-libgcc -static-libstdc++)
+enable_language(RC)
+find_program(ZK_CONVERT convert REQUIRED)
+
+# The programs' icons are the windows' own icons from the artwork pack.
+set(ZK_ICON_DIR "${CMAKE_BINARY_DIR}/generated/icons")
+add_custom_command(OUTPUT "${ZK_ICON_DIR}/tarvo.ico" "${ZK_ICON_DIR}/setup.ico"
+  COMMAND "${ZK_HOST_BUILD}/tools/artgen" --png "${ZK_ICON_DIR}/png"
+  COMMAND "${ZK_CONVERT}" "${ZK_ICON_DIR}/png/ikona.png" "${ZK_ICON_DIR}/tarvo.ico"
+  COMMAND "${ZK_CONVERT}" "${ZK_ICON_DIR}/png/setup_ikona.png" "${ZK_ICON_DIR}/setup.ico"
+  DEPENDS "${ZK_ART_PACK}"
+  COMMENT "Making the programs' icons")
+
+# zk_windows_program(TARGET DESCRIPTION ICON): a GUI program (no console)
+# with its icon and version information.
+function(zk_windows_program target description icon)
+  string(REPLACE "." "," ZK_VERSION_COMMAS "${ZK_VERSION}.0")
+  set(ZK_PROGRAM "${target}")
+  set(ZK_DESCRIPTION "${description}")
+  set(ZK_ICON "${ZK_ICON_DIR}/${icon}")
+  set(rc "${CMAKE_BINARY_DIR}/generated/${target}.rc")
+  configure_file("${CMAKE_SOURCE_DIR}/cmake/windows/program.rc.in" "${rc}" @ONLY)
+  set_source_files_properties("${rc}" PROPERTIES OBJECT_DEPENDS "${ZK_ICON}")
+  target_sources(${target} PRIVATE "${rc}")
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  target_link_libraries(${target} PRIVATE SDL2::SDL2main)
+endfunction()
+
+function(zk_windows_programs)
+  add_custom_target(windows_icons DEPENDS "${ZK_ICON_DIR}/tarvo.ico" "${ZK_ICON_DIR}/setup.ico")
+  zk_windows_program(tarvo "Zlatoklas III" tarvo.ico)
+  zk_windows_program(setup "Zlatoklas III - nastavení" setup.ico)
+  add_dependencies(tarvo windows_icons)
+  add_dependencies(setup windows_icons)
+endfunction()

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Builds FreeType, SDL2, SDL2_mixer and SDL2_ttf as static Win64 libraries
+# from Debian's own source packages, the same versions the host build uses,
+# and installs them into a prefix kept in a cache keyed by those versions.
+#
+#   mingw-libs.sh TOOLCHAIN_FILE   prints the prefix (built when missing)
+#
+# The sources come through apt with a private configuration (its own source
+# list, lists and cache under a scratch folder); the system's apt setup is
+# only read, never changed.
+set -euo pipefail
+
+toolchain=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+say() { echo "[windows libs] $*" >&2; }
+
+# Changing how the libraries are built below means a new recipe number.
+recipe=3
+sources=(freetype libsdl2 libsdl2-mixer libsdl2-ttf)
+dev_packages=(libfreetype-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev)
+
+key="r$recipe-gcc$(x86_64-w64-mingw32-gcc-posix -dumpfullversion)"
+declare -A version
+for p in "${dev_packages[@]}"; do
+  read -r src ver < <(dpkg-query -W -f='${source:Package} ${source:Version}\n' "$p")
+  version[$src]=$ver
+  key+="-$src-$ver"
+done
+key=$(echo "$key" | tr -c 'A-Za-z0-9.+\n-' '_')
+
+cache=${ZK_WINDOWS_LIBS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zlatoklas/windows-libs}
+prefix="$cache/$key"
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zk-windows-libs.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+rm -rf "$prefix"
+mkdir -p "$prefix"
+
+# ---- Debian's sources, through a private apt configuration -----------------
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+bash "$here/source-list.sh" >"$work/apt/sources.list"
+apt_private=(
+  -o Dir::Etc::sourcelist="$work/apt/sources.list"
+  -o Dir::Etc::sourceparts=-
+  -o Dir::State::Lists="$work/apt/lists"
+  -o Dir::Cache="$work/apt/cache"
+  -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
+  -o APT::Sandbox::User="$(id -un)"
+  -o Debug::NoLocking=1
+)
+say "reading Debian's source index"
+apt-get "${apt_private[@]}" -qq update >"$work/apt-update.log" 2>&1 || {
+  cat "$work/apt-update.log" >&2
+  exit 1
+}
+for src in "${sources[@]}"; do
+  say "fetching $src ${version[$src]}"
+  (cd "$work/src" && apt-get "${apt_private[@]}" -qq source "$src=${version[$src]}" >"$work/source-$src.log" 2>&1) || {
+    cat "$work/source-$src.log" >&2
+    exit 1
+  }
+done
+srcdir() { find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
+
+# ---- build ------------------------------------------------------------------
+jobs=$(nproc)
+build() {
+  local name=$1 dir=$2
+  shift 2
+  say "building $name"
+  cmake -S "$dir" -B "$work/build-$name" -G "Unix Makefiles" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$work/$name.log" 2>&1 &&
+    cmake --build "$work/build-$name" -j"$jobs" >>"$work/$name.log" 2>&1 &&
+    cmake --install "$work/build-$name" >>"$work/$name.log" 2>&1 || {
+    tail -n 40 "$work/$name.log" >&2
+    say "building $name failed"
+    exit 1
+  }
+}
+
+# FreeType with none of its optional helpers: the fonts are plain TrueType.
+build freetype "$(srcdir freetype)" \
+  -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+
+build sdl2 "$(srcdir libsdl2)" \
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+
+# The mixer decodes only what the game plays: WAV (built in) and MP3 through
+# the bundled dr_mp3; every external codec library is off.
+build sdl2_mixer "$(srcdir libsdl2-mixer)" \
+  -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+  -DSDL2MIXER_WAVE=ON -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
+  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
+
+# Text without HarfBuzz, over the static FreeType built above.
+build sdl2_ttf "$(srcdir libsdl2-ttf)" \
+  -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
+  -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
+
+# The licences of everything linked into the programs, for the notices file.
+mkdir -p "$prefix/licences"
+for src in "${sources[@]}"; do
+  cp "$(srcdir "$src")/debian/copyright" "$prefix/licences/$src.copyright"
+done
+cp "$(srcdir freetype)/docs/FTL.TXT" "$prefix/licences/freetype.FTL.TXT"
+echo "${sources[*]}" >"$prefix/.complete"
+echo "$prefix"

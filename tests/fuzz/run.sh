@@ -12,7 +12,7 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 
 case $target in
-  settings) sources=(platform/settings_file.cpp platform/file_replace_posix.cpp) ;;
+  settings) sources=(platform/settings_file.cpp platform/file_replace_posix.cpp platform/notice_posix.cpp) ;;
   bank) sources=(questions/bank.cpp) ;;
   *) echo "unknown fuzz target $target"; exit 2 ;;
 esac

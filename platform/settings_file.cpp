@@ -1,12 +1,12 @@
 #include "platform/settings_file.h"
-#include "platform/notice.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 
 #include "platform/file_replace.h"
+#include "platform/notice.h"
+#include "platform/utf8_path.h"
 
 namespace zk {
 
@@ -23,7 +23,7 @@ std::string failure(const std::string& what, int err) { return what + ": " + std
 std::optional<std::vector<std::string>> readSettingsFields(const std::string& path) {
   // A folder, a pipe or a device of that name, or a disk that fails, is as
   // good as no file; a pipe is never waited on.
-  const std::optional<std::string> read = readFileHead(path, kReadLimit);
+  const std::optional<std::string> read = readFileHead(utf8Path(path), kReadLimit);
   if (!read) return std::nullopt;
   const std::string& head = *read;
 
@@ -67,10 +67,10 @@ std::string writeSettings(const std::string& path, int fullScreen, int music) {
   // A player who keeps setup.dat as a link to a file elsewhere keeps the
   // link: the file replaced is the one it leads to, and the temporary file
   // is made in that file's folder, so the last step is a rename within it.
-  std::filesystem::path target = path;
+  std::filesystem::path target = utf8Path(path);
   std::error_code ec;
-  if (std::filesystem::is_symlink(path, ec)) {
-    auto resolved = std::filesystem::weakly_canonical(path, ec);
+  if (std::filesystem::is_symlink(target, ec)) {
+    auto resolved = std::filesystem::weakly_canonical(target, ec);
     if (ec) return "cannot follow " + path + ": " + ec.message();
     target = resolved;
   }

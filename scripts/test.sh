@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs the whole test
-# suite: once as built for players, once under the address, leak and
-# undefined-behaviour sanitizers.
+# suite: once as built for players, then the Windows build's zip under Wine,
+# then once more under the address, leak and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -9,6 +9,8 @@ jobs="$(nproc)"
 cmake --preset default
 cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
+bash scripts/build-windows.sh
+bash tests/windows/smoke.sh build-windows/zlatoklas-windows.zip build
 cmake --preset asan
 cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs" -LE "e2e|fuzz"

@@ -13,6 +13,15 @@ if(NOT EXISTS "${ZK_HOST_BUILD}/generated/art.pack" OR NOT EXISTS "${ZK_HOST_BUI
 endif()
 set(ZK_ART_PACK "${ZK_HOST_BUILD}/generated/art.pack")
 
+# Libraries built anew (another version) live under another prefix: forget
+# where the old ones were found.
+if(NOT ZK_WINDOWS_LIBS STREQUAL ZK_WINDOWS_LIBS_FOUND)
+  foreach(found SDL2_DIR SDL2_mixer_DIR SDL2_ttf_DIR freetype_DIR FREETYPE_INCLUDE_DIR_freetype2
+                FREETYPE_INCLUDE_DIR_ft2build FREETYPE_LIBRARY_RELEASE FREETYPE_LIBRARY_DEBUG)
+    unset(${found} CACHE)
+  endforeach()
+  set(ZK_WINDOWS_LIBS_FOUND "${ZK_WINDOWS_LIBS}" CACHE INTERNAL "")
+endif()
 list(PREPEND CMAKE_PREFIX_PATH "${ZK_WINDOWS_LIBS}")
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)

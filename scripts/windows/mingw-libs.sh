@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 say() { echo "[windows libs] $*" >&2; }
 
 # Changing how the libraries are built below means a new recipe number.
-recipe=3
+recipe=4
 sources=(freetype libsdl2 libsdl2-mixer libsdl2-ttf)
 dev_packages=(libfreetype-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev)
 
@@ -72,6 +72,7 @@ build() {
   local name=$1 dir=$2
   shift 2
   say "building $name"
+  local began=$SECONDS
   cmake -S "$dir" -B "$work/build-$name" -G "Unix Makefiles" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
@@ -82,6 +83,7 @@ build() {
     say "building $name failed"
     exit 1
   }
+  say "built $name in $((SECONDS - began)) s"
 }
 
 # FreeType with none of its optional helpers: the fonts are plain TrueType.
@@ -89,8 +91,12 @@ build freetype "$(srcdir freetype)" \
   -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
+# SDL2 with what the programs use: video through the software renderer,
+# audio, timers and events; no joysticks, sensors, GPU renderers or OpenGL.
 build sdl2 "$(srcdir libsdl2)" \
-  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+  -DSDL_RENDER_D3D=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF
 
 # The mixer decodes only what the game plays: WAV (built in) and MP3 through
 # the bundled dr_mp3; every external codec library is off.

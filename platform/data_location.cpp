@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/utf8_path.h"
+
 // The way from the programs to the installed data, e.g. "../share/games/tarvo";
 // the build gives it from its install layout.
 #ifndef ZK_DATA_FROM_PROGRAMS
@@ -18,7 +20,7 @@ namespace {
 bool holdsDataFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = utf8Name(entry.path().filename());
     const bool isData = name.size() == 4 && std::equal(name.begin(), name.end(), "data", [](char a, char b) {
                           return std::tolower(static_cast<unsigned char>(a)) == b;
                         });

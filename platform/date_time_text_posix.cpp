@@ -1,5 +1,6 @@
 #include "platform/date_time_text.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace zk {

@@ -1,8 +1,9 @@
 #include "platform/settings_location.h"
 
-#include <cstdlib>
-#include <iostream>
 #include <system_error>
+
+#include "platform/notice.h"
+#include "platform/utf8_path.h"
 
 namespace zk {
 
@@ -33,21 +34,17 @@ SettingsLocation chooseSettingsLocation(const std::filesystem::path& programFold
   return {{}, true, "no home folder to keep the settings in (HOME is not set to an absolute path)"};
 }
 
-SettingsLocation settingsLocation(const std::filesystem::path& programFolder) {
-  return chooseSettingsLocation(programFolder, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-}
-
 bool settingsNotMadeYet(const SettingsLocation& where) {
   return where.perUser && !where.file.empty() && !present(where.file);
 }
 
 Settings loadSettingsAt(const SettingsLocation& where) {
   if (where.file.empty()) {
-    std::cerr << "tarvo: " << where.problem << "; playing windowed with music\n";
+    tellPlayer("tarvo", where.problem + "; playing windowed with music");
     return {};
   }
   if (settingsNotMadeYet(where)) return {};
-  return loadSettings(where.file.string());
+  return loadSettings(utf8Name(where.file));
 }
 
 std::string makeSettingsFolder(const SettingsLocation& where) {
@@ -62,9 +59,9 @@ std::string makeSettingsFolder(const SettingsLocation& where) {
   for (const auto& part : folder) {
     level /= part;
     if (std::filesystem::is_directory(level, ec)) continue;
-    if (present(level)) return "cannot make the folder " + folder.string() + ": " + level.string() + " is not a folder";
+    if (present(level)) return "cannot make the folder " + utf8Name(folder) + ": " + utf8Name(level) + " is not a folder";
     if (!std::filesystem::create_directory(level, ec) && ec)
-      return "cannot make the folder " + level.string() + ": " + ec.message();
+      return "cannot make the folder " + utf8Name(level) + ": " + ec.message();
     std::filesystem::permissions(level, std::filesystem::perms::owner_all, ec);
   }
   return {};

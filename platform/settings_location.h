@@ -25,7 +25,10 @@ struct SettingsLocation {
 SettingsLocation chooseSettingsLocation(const std::filesystem::path& programFolder, const char* xdgConfigHome,
                                         const char* home);
 
-// The same, from this process's environment.
+// Where this system keeps them: on Linux the choice above, from this
+// process's environment (settings_location_posix.cpp); on Windows always
+// beside the programs, which come as a folder of their own to be unpacked
+// anywhere (settings_location_windows.cpp).
 SettingsLocation settingsLocation(const std::filesystem::path& programFolder);
 
 // True for an installed copy's first start: the player's own file has not

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build, run and be tested,
-# when any of them is missing.
+# when any of them is missing; given package names, installs those instead.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,8 @@ packages=(
   clang libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db librsvg2-bin
 )
+
+[ $# -eq 0 ] || packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

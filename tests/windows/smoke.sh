@@ -71,12 +71,18 @@ end_game() {
   [ "$GAME_STATUS" = 0 ] || e2e_fail "End left the game with status $GAME_STATUS"
   wineserver -w
 }
-# wait_for_rung N NAME: retakes the screenshot (up to 10 s) until rung N is lit.
+# wait_for_rung N NAME: retakes the screenshot (up to 10 s) until rung N is
+# lit, then once more half a second later: the ladder reads as lit in the last
+# ticks of its descent, while the lifeline panel is still sliding in.
 wait_for_rung() {
   local i
   for i in $(seq 1 40); do
     e2e_shot "$2"
-    [ "$(e2e_lit_rung "$SHOT")" = "$1" ] && return 0
+    if [ "$(e2e_lit_rung "$SHOT")" = "$1" ]; then
+      sleep 0.5
+      e2e_shot "$2"
+      return 0
+    fi
     sleep 0.25
   done
   e2e_fail "$2: rung $1 is not lit (rung $(e2e_lit_rung "$SHOT") is)"

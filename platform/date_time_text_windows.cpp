@@ -3,7 +3,6 @@
 // handed on as UTF-8.
 #include <windows.h>
 
-#include <chrono>
 #include <ctime>
 
 #include "platform/date_time_text.h"
@@ -23,27 +22,18 @@ std::string utf8(const wchar_t* text) {
 
 }  // namespace
 
-std::string localDateTimeText() {
-  static std::time_t last = -1;
-  static std::string text;
-  // The same clock microsToNextSecond reads, so the text turns over when the
-  // ticker wakes for it.
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  if (now != last) {
-    last = now;
-    // Seconds since 1970 as the system's 100 ns ticks since 1601, then local.
-    ULARGE_INTEGER ticks;
-    ticks.QuadPart = (ULONGLONG(now) + 11644473600ULL) * 10000000ULL;
-    const FILETIME utc{ticks.LowPart, ticks.HighPart};
-    SYSTEMTIME utcTime, local;
-    if (!FileTimeToSystemTime(&utc, &utcTime) || !SystemTimeToTzSpecificLocalTime(nullptr, &utcTime, &local))
-      GetLocalTime(&local);
-    wchar_t date[96] = L"", time[96] = L"";
-    GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &local, nullptr, date, 96, nullptr);
-    GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &local, nullptr, time, 96);
-    text = utf8(date) + " " + utf8(time);
-  }
-  return text;
+std::string formatLocalDateTime(std::time_t when) {
+  // Seconds since 1970 as the system's 100 ns ticks since 1601, then local.
+  ULARGE_INTEGER ticks;
+  ticks.QuadPart = (ULONGLONG(when) + 11644473600ULL) * 10000000ULL;
+  const FILETIME utc{ticks.LowPart, ticks.HighPart};
+  SYSTEMTIME utcTime, local;
+  if (!FileTimeToSystemTime(&utc, &utcTime) || !SystemTimeToTzSpecificLocalTime(nullptr, &utcTime, &local))
+    GetLocalTime(&local);
+  wchar_t date[96] = L"", time[96] = L"";
+  GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &local, nullptr, date, 96, nullptr);
+  GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &local, nullptr, time, 96);
+  return utf8(date) + " " + utf8(time);
 }
 
 }  // namespace zk

@@ -297,13 +297,13 @@ TEST_F(RealWindow, ThePhoneBubbleShowsTheFriendsWordsOnceGrown) {
 TEST_F(RealWindow, EndPlaysItsWholeSoundBeforeTheWindowGoes) {
   HraForm& f = *form;
   // How long the sound is, from the file the game plays.
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
   const std::string file = std::string(ZK_BINARY_DIR) + "/data/spatne.wav";
-  ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes), nullptr) << SDL_GetError();
+  ASSERT_NE(SDL_LoadWAV(file.c_str(), &format, &samples, &bytes), nullptr) << SDL_GetError();
   SDL_FreeWAV(samples);
-  const double length = double(bytes) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
+  const double length = double(bytes) / (format.freq * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8));
   ASSERT_GT(length, 0.5);
 
   const auto started = std::chrono::steady_clock::now();

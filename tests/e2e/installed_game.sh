@@ -59,15 +59,7 @@ e2e_say "ok: both trees hold the programs, the data, desktop entries, icons, met
 
 # ---- playing a tree --------------------------------------------------------------
 
-# The settings tool's controls in window pixels.
-HUDBA="16 48" POUZIT="132 80"
-
-# 1 when the check box at window pixel X Y shows a tick, 0 when it is empty.
-box_state() {
-  local x=$(($2 + 2)) y=$(($3 + 3))
-  convert "$1" -crop "11x11+$((WIN_X + x))+$((WIN_Y + y))" +repage -colorspace Gray -format '%[fx:mean]' info: |
-    awk '{ print ($1 > 0.99) ? 0 : ($1 < 0.95) ? 1 : "?" }'
-}
+HUDBA=$SETUP_HUDBA POUZIT=$SETUP_POUZIT
 
 loud() { awk -v p="$1" 'BEGIN { exit !(p >= 0.05) }'; }
 silent() { awk -v p="$1" 'BEGIN { exit !(p < 0.002) }'; }
@@ -117,24 +109,12 @@ play_tree() {
   GAME_PID=$!
   WIN_ID=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tarvo - SETUP$' 2>/dev/null | head -n 1)
   [ -n "$WIN_ID" ] || e2e_fail "$name: the settings window did not appear within 10 s"
-  local X Y WIDTH HEIGHT SCREEN WINDOW got=""
+  local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$WIN_ID")"
   WIN_X=$X WIN_Y=$Y
-  for _ in $(seq 50); do
-    e2e_shot "$name-setup"
-    got="$(box_state "$SHOT" 16 24)$(box_state "$SHOT" $HUDBA)"
-    [ "$got" = 01 ] && break
-    sleep 0.1
-  done
-  [ "$got" = 01 ] || e2e_fail "$name: the tool shows $got, not the defaults 01"
+  e2e_expect_boxes 01 "$name-setup-defaults"
   e2e_click $HUDBA
-  for _ in $(seq 50); do
-    e2e_shot "$name-setup-cleared"
-    got="$(box_state "$SHOT" 16 24)$(box_state "$SHOT" $HUDBA)"
-    [ "$got" = 00 ] && break
-    sleep 0.1
-  done
-  [ "$got" = 00 ] || e2e_fail "$name: clicking Hudba left the boxes at $got"
+  e2e_expect_boxes 00 "$name-setup-cleared"
   e2e_click $POUZIT
   e2e_wait_exit 10000 || e2e_fail "$name: tarvo-setup still runs 10 s after Použít"
   [ "$GAME_STATUS" = 0 ] || e2e_fail "$name: tarvo-setup ended with status $GAME_STATUS"

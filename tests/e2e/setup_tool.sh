@@ -17,8 +17,8 @@ cp "$E2E_BUILD/setup" "$E2E_BUILD/tarvo" "$programs/"
 [ -d "$E2E_BUILD/data" ] && cp -r "$E2E_BUILD/data" "$programs/"
 settings="$programs/setup.dat"
 
-# The window is 182 × 104 pixels, centred; the controls in window pixels.
-OBRAZ="16 24" HUDBA="16 48" CANCEL="52 80" POUZIT="132 80"
+# The window is 182 × 104 pixels, centred.
+OBRAZ=$SETUP_OBRAZ HUDBA=$SETUP_HUDBA CANCEL=$SETUP_CANCEL POUZIT=$SETUP_POUZIT
 
 # Starts the tool from another folder (it must find setup.dat beside itself)
 # and waits for its window; VAR=value arguments go to its environment.
@@ -34,25 +34,10 @@ start_tool() {
     e2e_fail "the window is ${WIDTH}x$HEIGHT at $X,$Y, not 182x104 in the middle of the screen"
 }
 
-# 1 when the check box at window pixel X Y shows a tick, 0 when its white
-# square is empty, ? otherwise: the mean brightness of the square's inside.
-box_state() {
-  local x=$(($2 + 2)) y=$(($3 + 3))  # inside the 13-pixel square at (+1, +2)
-  convert "$1" -crop "11x11+$((WIN_X + x))+$((WIN_Y + y))" +repage -colorspace Gray -format '%[fx:mean]' info: |
-    awk '{ print ($1 > 0.99) ? 0 : ($1 < 0.95) ? 1 : "?" }'
-}
-
-# expect_boxes OBRAZ_HUDBA NAME: waits (up to 5 s) until the boxes show the
-# ticks expected, e.g. "10" for full screen ticked and music cleared.
+# expect_boxes OBRAZ_HUDBA NAME: the boxes show the ticks expected, and obraz
+# sits on its navy back.
 expect_boxes() {
-  local want=$1 got=""
-  for _ in $(seq 50); do
-    e2e_shot "$2"
-    got="$(box_state "$SHOT" $OBRAZ)$(box_state "$SHOT" $HUDBA)"
-    [ "$got" = "$want" ] && break
-    sleep 0.1
-  done
-  [ "$got" = "$want" ] || e2e_fail "$2: the boxes show $got (obraz, hudba), not $want"
+  e2e_expect_boxes "$1" "$2"
   # The box sits on its navy back (&H00400000&).
   local x y
   read -r x y <<<"$OBRAZ"

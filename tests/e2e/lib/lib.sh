@@ -331,6 +331,32 @@ e2e_new_colour_stats() {
       END { if (n) print n, x0, x1, y0, y1; else print 0, -1, -1, -1, -1 }'
 }
 
+# ---- the settings tool ------------------------------------------------------------
+
+# Its controls in window pixels (the window is 182 × 104).
+SETUP_OBRAZ="16 24" SETUP_HUDBA="16 48" SETUP_CANCEL="52 80" SETUP_POUZIT="132 80"
+
+# 1 when the check box at window pixel X Y shows a tick, 0 when its white
+# square is empty, ? otherwise: the mean brightness of the square's inside.
+e2e_box_state() {
+  local x=$(($2 + 2)) y=$(($3 + 3))  # inside the 13-pixel square at (+1, +2)
+  convert "$1" -crop "11x11+$((WIN_X + x))+$((WIN_Y + y))" +repage -colorspace Gray -format '%[fx:mean]' info: |
+    awk '{ print ($1 > 0.99) ? 0 : ($1 < 0.95) ? 1 : "?" }'
+}
+
+# e2e_expect_boxes OBRAZ_HUDBA NAME: waits (up to 5 s) until the tool's boxes
+# show the ticks expected, e.g. "10" for full screen ticked and music cleared.
+e2e_expect_boxes() {
+  local want=$1 got=""
+  for _ in $(seq 50); do
+    e2e_shot "$2"
+    got="$(e2e_box_state "$SHOT" $SETUP_OBRAZ)$(e2e_box_state "$SHOT" $SETUP_HUDBA)"
+    [ "$got" = "$want" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "$2: the boxes show $got (obraz, hudba), not $want"
+}
+
 # ---- what every start must show ------------------------------------------------
 
 # e2e_expect_started TAG FULL MUSIC RECORDING: the game just started with

@@ -18,7 +18,6 @@
 #include "platform/sdl/window_scale.h"
 #include "platform/sdl_sound.h"
 #include "platform/settings_location.h"
-#include "platform/toolkit/art_pack.h"
 #include "questions/bank.h"
 #include "questions/random_source.h"
 
@@ -39,7 +38,6 @@ int main(int argc, char** argv) {
   try {
     // The window as large as suits the desktop, drawn sharp at that size.
     const int scale = askedScale ? *askedScale : zk::sdl::scaleForDisplay(640, 480);
-    zk::setArtScale(scale);
     // The sounds and the settings beside the programs, or where an installed
     // tree keeps them.
     const std::filesystem::path programFolder = std::filesystem::current_path();

@@ -236,7 +236,7 @@ TEST_P(LitTable, TheLitPictureCoversItsDarkPlaceExactly) {
   Control& button = *f.find(c.button);
   hover(button);
   const Frame lit = screen();
-  const Image& picture = *f.find(c.lit)->Picture.get();
+  const Image& picture = drawingFor(*f.find(c.lit)->Picture.get(), scale);
   ASSERT_EQ(button.Picture.get(), f.find(c.lit)->Picture.get());
   ASSERT_EQ(picture.scale, scale) << "a picture drawn for another scale";
 

@@ -95,28 +95,26 @@ TEST(PixelCodec, RoundTripsEveryKindOfPixel) {
 // The pack's pictures at each scale: the same layout size, pixels drawn for
 // the scale (or one dividing it), and the same picture again when asked again.
 TEST(ArtPackScales, EachScaleTakesTheLargestDrawnScaleDividingIt) {
-  const int before = artScale();
+  const Picture background = artPicture("pozadi");
+  EXPECT_EQ(artPicture("pozadi"), background);
   struct Case { int scale, drawn; };
   for (Case c : {Case{1, 1}, Case{2, 2}, Case{3, 1}, Case{4, 2}, Case{6, 2}}) {
-    setArtScale(c.scale);
-    const Picture background = artPicture("pozadi");
-    EXPECT_EQ(background->width, 640);
-    EXPECT_EQ(background->height, 480);
-    EXPECT_EQ(background->scale, c.drawn) << "window scale " << c.scale;
-    EXPECT_EQ(background->argb.size(), std::size_t(640 * c.drawn) * std::size_t(480 * c.drawn));
-    EXPECT_EQ(artPicture("pozadi"), background);
+    const Image& drawing = drawingFor(*background, c.scale);
+    EXPECT_EQ(drawing.width, 640);
+    EXPECT_EQ(drawing.height, 480);
+    EXPECT_EQ(drawing.scale, c.drawn) << "window scale " << c.scale;
+    EXPECT_EQ(drawing.argb.size(), std::size_t(640 * c.drawn) * std::size_t(480 * c.drawn));
+    EXPECT_EQ(&drawingFor(*artPicture("pozadi"), c.scale), &drawing) << "decoded once";
   }
   // At scale 2 the picture is drawn anew, not blown up: its 2 × 2 blocks differ inside.
-  setArtScale(2);
-  const Picture plate = artPicture("oa");
+  const Image& plate = drawingFor(*artPicture("oa"), 2);
   int blocksNotFlat = 0;
-  for (int y = 0; y < plate->height; ++y)
-    for (int x = 0; x < plate->width; ++x) {
-      const auto at = [&](int dx, int dy) { return plate->argb[std::size_t(2 * y + dy) * std::size_t(plate->pixelWidth()) + std::size_t(2 * x + dx)]; };
+  for (int y = 0; y < plate.height; ++y)
+    for (int x = 0; x < plate.width; ++x) {
+      const auto at = [&](int dx, int dy) { return plate.argb[std::size_t(2 * y + dy) * std::size_t(plate.pixelWidth()) + std::size_t(2 * x + dx)]; };
       blocksNotFlat += !(at(0, 0) == at(1, 0) && at(0, 0) == at(0, 1) && at(0, 0) == at(1, 1));
     }
-  EXPECT_GT(blocksNotFlat, plate->width * plate->height / 10);
-  setArtScale(before);
+  EXPECT_GT(blocksNotFlat, plate.width * plate.height / 10);
 }
 
 // Pointers and other pictures for a window at a scale they were not drawn
@@ -140,8 +138,9 @@ TEST(PixelsAtScale, EnlargeByWholePixelsFromADividingScale) {
   EXPECT_TRUE(pixelsAtScale(twice, 1).empty());
 }
 
-// The painter at scale 2: a picture lies at twice its place, whole, and
-// text is drawn from a font twice the size.
+// The painter at scale 2: a picture lies at twice its place, whole, drawn
+// from its drawing for that scale, and text is drawn from a font twice the
+// size. At scale 1 the same control shows the picture as the form holds it.
 TEST(ScaledPainter, DrawsControlsAtTwiceTheirPlaceAndSize) {
   ASSERT_EQ(TTF_Init(), 0);
   Form form("f");
@@ -151,9 +150,14 @@ TEST(ScaledPainter, DrawsControlsAtTwiceTheirPlaceAndSize) {
   image->scale = 2;
   image->argb.assign(8 * 6, 0xFF00FF00);
   image->argb[0] = 0xFFFF0000;  // the top-left pixel red
+  auto once = std::make_shared<Image>();  // the same picture drawn for scale 1: all blue
+  once->width = 4;
+  once->height = 3;
+  once->argb.assign(4 * 3, 0xFF0000FF);
+  once->drawnLarger = [image](int windowScale) { return windowScale % 2 == 0 ? Picture(image) : nullptr; };
   Control& pic = form.add("pic", Kind::Image);
   pic.place(150, 300, 60, 45);  // pixel 10, 20
-  pic.Picture.init(image);
+  pic.Picture.init(once);
   Control& text = form.add("text", Kind::Label);
   text.place(0, 900, 3000, 600);
   text.Caption.init("Jablko");
@@ -188,11 +192,13 @@ TEST(ScaledPainter, DrawsControlsAtTwiceTheirPlaceAndSize) {
     return px;
   };
   int rows1 = 0, rows2 = 0;
-  shoot(1, rows1);
+  const auto px1 = shoot(1, rows1);
+  EXPECT_EQ(px1[20 * 640 + 10] & 0xFFFFFF, 0x0000FFu) << "at scale 1, the drawing for scale 1";
+  EXPECT_EQ(px1[22 * 640 + 13] & 0xFFFFFF, 0x0000FFu);
   const auto px = shoot(2, rows2);
   auto at = [&](int x, int y) { return px[std::size_t(y) * 1280 + std::size_t(x)] & 0xFFFFFF; };
   EXPECT_EQ(at(20, 40), 0xFF0000u) << "the picture's first pixel at twice its place";
-  EXPECT_EQ(at(21, 40), 0x00FF00u) << "drawn at its own scale, not blown up";
+  EXPECT_EQ(at(21, 40), 0x00FF00u) << "the drawing for scale 2, not blown up";
   EXPECT_EQ(at(27, 45), 0x00FF00u);
   EXPECT_EQ(at(28, 40), 0x000040u) << "the picture ends at twice its width";
   EXPECT_EQ(at(19, 40), 0x000040u);

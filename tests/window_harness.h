@@ -24,7 +24,6 @@
 
 #include "game/hra_form.h"
 #include "platform/sdl/fonts.h"
-#include "platform/toolkit/art_pack.h"
 #include "platform/sdl/form_window.h"
 #include "platform/sdl_sound.h"
 #include "tests/hra_fixture.h"
@@ -163,8 +162,6 @@ class RealWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(sdl::initVideo("zk_tests")) << "SDL's offscreen video or a font is missing";
-    previousArtScale_ = artScale();
-    setArtScale(scale);  // the pictures come drawn for the window's scale
     sound = std::make_unique<SdlSound>(ZK_BINARY_DIR);
     ASSERT_TRUE(sound->open()) << "the disk audio driver did not open";
     form = std::make_unique<HraForm>(
@@ -187,7 +184,6 @@ class RealWindow : public ::testing::Test {
     window.reset();
     form.reset();
     sound.reset();
-    setArtScale(previousArtScale_);
     TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -253,9 +249,6 @@ class RealWindow : public ::testing::Test {
   // Runs once, inside the next synchronous sound's hold, after the window has
   // shown what changed: the moment the sound starts.
   std::function<void()> onHold;
-
- private:
-  int previousArtScale_ = 1;
 };
 
 }  // namespace zk::testing

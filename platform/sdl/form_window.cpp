@@ -68,9 +68,10 @@ FormWindow::FormWindow(Form& form, int scale) : form_(form) {
   attachRenderer();
   watchForOutsideClose(window_);
   if (form.Icon) {
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(form.Icon->argb.data()),
-                                                           form.Icon->pixelWidth(), form.Icon->pixelHeight(), 32,
-                                                           form.Icon->pixelWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
+    const Image& drawn = drawingFor(*form.Icon, painter_->view().scale);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(drawn.argb.data()),
+                                                           drawn.pixelWidth(), drawn.pixelHeight(), 32,
+                                                           drawn.pixelWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon) {
       SDL_SetWindowIcon(window_, icon);
       SDL_FreeSurface(icon);
@@ -113,7 +114,7 @@ SDL_Cursor* FormWindow::cursorFor(const PointerShape* shape) {
   if (it != cursors_.end()) return it->second;
   // The pointer is as large as everything else in the window: its picture
   // drawn for this scale, or for one that divides it, enlarged by whole pixels.
-  const Image& icon = *shape->icon;
+  const Image& icon = drawingFor(*shape->icon, n);
   std::vector<std::uint32_t> pixels = pixelsAtScale(icon, n);
   int k = n;
   if (pixels.empty()) {  // not drawn for any scale that divides this one: as drawn

@@ -31,8 +31,11 @@ std::int64_t steadyMicros();
 
 class FormWindow {
  public:
-  // The window is `scale` times the form's size; the form is drawn that
-  // much larger and the pointer's place is taken back to the form's pixels.
+  // The window opens at `scale` times the form's size. The window alone
+  // knows its scale, from the size of its surface (in full screen, the
+  // largest that fits): it draws the form that much larger, each picture
+  // from its drawing for that scale, and takes the pointer's place back to
+  // the form's pixels.
   explicit FormWindow(Form& form, int scale = 1);
   ~FormWindow();
   FormWindow(const FormWindow&) = delete;

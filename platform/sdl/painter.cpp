@@ -145,7 +145,7 @@ void Painter::paintArea(const Form& form, Clip area) {
   fill(renderer_, form.BackColor, area.x0, area.y0, area.x1, area.y1);
   if (form.Picture) {
     SDL_Rect dst{view_.x, view_.y, form.Picture->width * view_.scale, form.Picture->height * view_.scale};
-    if (SDL_Texture* t = pictureTexture(*form.Picture)) {
+    if (SDL_Texture* t = pictureTexture(drawingFor(*form.Picture, view_.scale))) {
       SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
       SDL_RenderCopy(renderer_, t, nullptr, &dst);
     }
@@ -192,7 +192,8 @@ void Painter::paintControl(const Control& c, Clip clip, const Form& form) {
   }
 }
 
-void Painter::paintPicture(const Image& image, const Control::Rect& r, bool stretch, Clip clip) {
+void Painter::paintPicture(const Image& picture, const Control::Rect& r, bool stretch, Clip clip) {
+  const Image& image = drawingFor(picture, view_.scale);
   SDL_Texture* t = pictureTexture(image);
   if (!t) return;
   setClip(clip);

@@ -56,7 +56,7 @@ class Painter {
   struct Clip { int x0, y0, x1, y1; };
   void paintArea(const Form& form, Clip area);
   void paintControl(const Control& c, Clip clip, const Form& form);
-  void paintPicture(const Image& image, const Control::Rect& r, bool stretch, Clip clip);
+  void paintPicture(const Image& picture, const Control::Rect& r, bool stretch, Clip clip);
   void paintWindowArea(const Form& form, Clip area);
   void paintLabel(const Control& c, const Control::Rect& r, Clip clip);
   void paintCheckBox(const Control& c, const Control::Rect& r, bool focused);

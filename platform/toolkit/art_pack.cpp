@@ -26,9 +26,8 @@ struct Entry {
 struct ArtPack {
   // name, then scale -> where its pixels lie
   std::map<std::string, std::map<int, Entry>, std::less<>> entries;
-  // decoded at the scale in use
-  std::map<std::string, Picture, std::less<>> decoded;
-  int scale = 1;
+  // name, then scale -> the drawing, decoded when first asked for
+  std::map<std::string, std::map<int, Picture>, std::less<>> decoded;
 };
 
 std::uint32_t readU32(const unsigned char*& p, const unsigned char* end) {
@@ -68,38 +67,37 @@ ArtPack& pack() {
 
 }  // namespace
 
-void setArtScale(int scale) {
-  ArtPack& p = pack();
-  if (scale < 1) scale = 1;
-  if (scale == p.scale) return;
-  p.scale = scale;
-  p.decoded.clear();
+namespace {
+
+// The drawing of `name` for `scale` as it lies in the pack, decoded once.
+Picture drawing(const std::string& name, int scale, const Entry& entry) {
+  Picture& slot = pack().decoded[name][scale];
+  if (slot) return slot;
+  auto image = std::make_shared<Image>();
+  image->width = entry.width;
+  image->height = entry.height;
+  image->scale = scale;
+  image->argb = decodePixels(entry.bytes, entry.size, std::size_t(image->pixelWidth()) * std::size_t(image->pixelHeight()));
+  if (scale == 1)
+    image->drawnLarger = [name](int windowScale) -> Picture {
+      // The largest scale drawn that divides the window's, when larger than 1.
+      const auto& drawn = pack().entries.find(name)->second;
+      for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        if (it->first > 1 && windowScale % it->first == 0) return drawing(name, it->first, it->second);
+      return nullptr;
+    };
+  slot = std::move(image);
+  return slot;
 }
 
-int artScale() { return pack().scale; }
+}  // namespace
 
 Picture artPicture(std::string_view name) {
-  ArtPack& p = pack();
-  if (auto it = p.decoded.find(name); it != p.decoded.end()) return it->second;
-  auto found = p.entries.find(name);
-  if (found == p.entries.end()) throw std::runtime_error("art pack: no picture named " + std::string(name));
-  // The largest scale drawn that divides the window's evenly.
-  const Entry* best = nullptr;
-  int bestScale = 0;
-  for (const auto& [scale, entry] : found->second)
-    if (p.scale % scale == 0 && scale > bestScale) {
-      best = &entry;
-      bestScale = scale;
-    }
-  if (!best) throw std::runtime_error("art pack: no scale of " + std::string(name) + " fits");
-  auto image = std::make_shared<Image>();
-  image->width = best->width;
-  image->height = best->height;
-  image->scale = bestScale;
-  image->argb = decodePixels(best->bytes, best->size, std::size_t(image->pixelWidth()) * std::size_t(image->pixelHeight()));
-  Picture picture = std::move(image);
-  p.decoded.emplace(std::string(name), picture);
-  return picture;
+  const auto found = pack().entries.find(name);
+  if (found == pack().entries.end()) throw std::runtime_error("art pack: no picture named " + std::string(name));
+  const auto once = found->second.find(1);
+  if (once == found->second.end()) throw std::runtime_error("art pack: " + std::string(name) + " is not drawn for scale 1");
+  return drawing(found->first, 1, once->second);
 }
 
 }  // namespace zk

@@ -2,6 +2,12 @@
 
 namespace zk {
 
+const Image& drawingFor(const Image& picture, int scale) {
+  if (picture.drawnLarger)
+    if (const Picture larger = picture.drawnLarger(scale)) return *larger;
+  return picture;
+}
+
 std::vector<std::uint32_t> pixelsAtScale(const Image& image, int scale) {
   if (scale < image.scale || scale % image.scale != 0) return {};
   if (scale == image.scale) return image.argb;

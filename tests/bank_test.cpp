@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,7 +63,9 @@ TEST(RealBank, FixedRowsStandWhereTheGameExpectsThem) {
       {11, 3, "V jakém starověkém státě tekly řeky Eufrat a Tygris?", states, 'A'},
       {8, 2, "V jakém roce začal Raný středověk?", years, 'B'},
       {8, 3, "V jakém roce začal Vrcholný středověk?", years, 'C'},
-      {8, 4, "V jakém roce začal Pozdní středověk?", years, 'D'},
+      // The same four years and letter, asking what 1492 truly answers: it ends
+      // the Middle Ages and begins none of their periods.
+      {8, 4, "Který rok se tradičně uvádí jako konec středověku?", years, 'D'},
       {12, 4, "Jak se nazývá mladší doba kamenná?", stoneAge, 'C'},
       {12, 5, "Jak se nazývá starší doba kamenná?", stoneAge, 'B'},
   };
@@ -81,6 +84,27 @@ TEST(RealBank, LevelTenNumberFiveIsLevelElevenNumberOne) {
   EXPECT_EQ(ten.text, eleven.text);
   EXPECT_EQ(ten.answers, eleven.answers);
   EXPECT_EQ(ten.correct, eleven.correct);
+}
+
+// A player should not be able to pick an answer by its form alone: where a
+// question asks for a place all four answers read "V …", and counts are
+// written in digits throughout, never as words.
+TEST(RealBank, AnswersOfOneQuestionShareTheirForm) {
+  const char* askingWhere[] = {"Kde ", "Ve kterém městě ", "V jakém starověkém státě "};
+  const std::set<std::string> numberWords{"Jedna", "Dva", "Dvě",   "Tři",   "Čtyři", "Pět",
+                                          "Šest",  "Sedm", "Osm", "Devět", "Deset"};
+  for (int level = 1; level <= kLevelCount; ++level)
+    for (const Question& q : builtinBank().level(level)) {
+      SCOPED_TRACE("otazky.tsv:" + std::to_string(q.line) + " " + q.text);
+      bool where = false;
+      for (const char* opening : askingWhere) where = where || q.text.rfind(opening, 0) == 0;
+      for (const std::string& a : q.answers) {
+        if (where) {
+          EXPECT_TRUE(a.rfind("V ", 0) == 0 || a.rfind("Ve ", 0) == 0) << a;
+        }
+        EXPECT_EQ(numberWords.count(a), 0u) << a;
+      }
+    }
 }
 
 TEST(RealBank, CorrectLettersSpreadOverAllFour) {

@@ -2,6 +2,7 @@
 #include "game/captions.h"
 #include "game/hra_form.h"
 #include "game/hudba.h"
+#include "game/layout.h"
 #include "platform/toolkit/art_pack.h"
 
 namespace zk {
@@ -71,16 +72,13 @@ void HraForm::castimer_Timer() {
 }
 
 void HraForm::showRightAnswer() {
-  // The plates' own places in the background picture, in whole pixels, so
-  // the right answer's plate covers its dark one exactly.
-  struct Plate { const Control& mark; int left, top; const char* art; };
-  const Plate plates[] = {{aa, 166 * 15, 395 * 15, "spravna_a"},
-                          {bb, 362 * 15, 396 * 15, "spravna_b"},
-                          {cc, 203 * 15, 424 * 15, "spravna_c"},
-                          {dd, 325 * 15, 424 * 15, "spravna_d"}};
-  for (const Plate& plate : plates) {
-    if (plate.mark.Tag.get() != "ano") continue;
-    spravna.Picture = artPicture(plate.art);
+  // Over the right answer's own plate in the background picture.
+  const Control* const marks[] = {&aa, &bb, &cc, &dd};
+  static constexpr const char* kArt[] = {"spravna_a", "spravna_b", "spravna_c", "spravna_d"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (marks[i]->Tag.get() != "ano") continue;
+    const layout::Box plate = layout::plateOf(layout::kAnswers[i]);
+    spravna.Picture = artPicture(kArt[i]);
     spravna.Left = plate.left;
     spravna.Top = plate.top;
     spravna.Visible = true;

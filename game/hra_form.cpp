@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/art/hotspots.h"
 #include "game/hudba.h"
+#include "game/layout.h"
 #include "platform/toolkit/art_pack.h"
 
 namespace zk {
@@ -27,6 +27,7 @@ void image(Control& c, int left, int top, int width, int height, const char* art
   c.place(left, top, width, height);
   if (art) c.Picture.init(artPicture(art));
 }
+void image(Control& c, const layout::Box& box, const char* art) { image(c, box.left, box.top, box.width, box.height, art); }
 
 // A transparent label of the game's own look.
 void label(Control& c, int left, int top, int width, int height, Color fore, int alignment, Font font,
@@ -163,24 +164,27 @@ HraForm::HraForm(HraServices services)
       sl{&named(*this, "sl(0)"), &named(*this, "sl(1)"), &named(*this, "sl(2)"), &named(*this, "sl(3)")},
       services_(std::move(services)) {
   Caption = "Zlatoklas III";
-  Width = 9600;
-  Height = 7200;
+  Width = layout::kWindowWidth;
+  Height = layout::kWindowHeight;
   BackColor = colour::navy;
   Picture = artPicture("pozadi");
   Icon = artPicture("ikona");
-  MouseIcon = std::make_shared<PointerShape>(PointerShape{artPicture("sipka"), kArrowHotX, kArrowHotY});
-  auto hand = std::make_shared<const PointerShape>(PointerShape{artPicture("ruka"), kHandHotX, kHandHotY});
+  MouseIcon = std::make_shared<PointerShape>(
+      PointerShape{artPicture("sipka"), layout::kArrowTip.left, layout::kArrowTip.top});
+  auto hand = std::make_shared<const PointerShape>(
+      PointerShape{artPicture("ruka"), layout::kFingerTip.left, layout::kFingerTip.top});
 
   // Answer area: the images carry no picture, so the unlit plates of the
   // background show through until the pointer lights them.
-  struct Answer { Control& image; Control& text; int left, top, textLeft, textTop; };
-  for (Answer ans : {Answer{a, aa, 2490, 5930, 2910, 6000}, Answer{b, bb, 5430, 5940, 5850, 6010},
-                     Answer{c, cc, 3050, 6360, 3470, 6440}, Answer{d, dd, 4870, 6360, 5290, 6440}}) {
-    image(ans.image, ans.left, ans.top, 1530, 315, nullptr);
-    ans.image.Enabled.init(false);
-    ans.image.MouseIcon.init(hand);
-    label(ans.text, ans.textLeft, ans.textTop, 900, 195, colour::lightBlue, 2, fonts::f1());
-    ans.text.Enabled.init(false);
+  Control* const answerImages[] = {&a, &b, &c, &d};
+  Control* const answerTexts[] = {&aa, &bb, &cc, &dd};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const layout::Answer& place = layout::kAnswers[i];
+    image(*answerImages[i], place.image, nullptr);
+    answerImages[i]->Enabled.init(false);
+    answerImages[i]->MouseIcon.init(hand);
+    label(*answerTexts[i], place.text.left, place.text.top, 900, 195, colour::lightBlue, 2, fonts::f1());
+    answerTexts[i]->Enabled.init(false);
   }
   label(otaz, 1930, 5460, 5520, 195, colour::lightBlue, 2, fonts::f1());
 
@@ -200,7 +204,8 @@ HraForm::HraForm(HraServices services)
   label(datcas, 4920, 0, 2040, 195, colour::lightBlue, 1, fonts::f4());
 
   // The prize ladder, waiting above the window for the intro.
-  penizebar.place(7020, -6000, 2580, 5115);
+  const layout::Box& ladder = layout::kLadder.start;
+  penizebar.place(ladder.left, ladder.top, ladder.width, ladder.height);
   penizebar.Picture.init(artPicture("penizebar"));
   penizebar.BackColor.init(colour::brightBlue);
   penizebar.AutoSize.init(true);
@@ -232,11 +237,11 @@ HraForm::HraForm(HraServices services)
   rungs[1]->BackColor.init(colour::brightBlue);
 
   // Lifelines: the buttons lie over the unlit ovals of the panel once it has slid in.
-  image(napo50, 40, 370, 1035, 435, nullptr);
-  image(napotel, 40, 970, 1035, 435, nullptr);
-  image(napopub, 40, 1570, 1035, 435, nullptr);
+  image(napo50, layout::kLifelineButtons[0], nullptr);
+  image(napotel, layout::kLifelineButtons[1], nullptr);
+  image(napopub, layout::kLifelineButtons[2], nullptr);
   for (Control* button : {&napo50, &napotel, &napopub}) button->Enabled.init(false);
-  image(lognap, -1050, 380, 1035, 1635, "lognap");
+  image(lognap, layout::kLifelineColumn.start, "lognap");
 
   // The audience panel, hidden above the window.
   nappub.place(2880, -1700, 2775, 1455);
@@ -263,14 +268,14 @@ HraForm::HraForm(HraServices services)
   }
 
   // Intro pieces, buttons and other pictures.
-  image(log, 8870, 7200, 1830, 1095, "log");
-  image(log2, -4035, 15, 3870, 255, "log2");
-  image(nvhrpic, 120, 6960, 1005, 180, "onh");
-  image(kon, 1680, 6960, 675, 180, "okon");
+  image(log, layout::kEmblem.start, "log");
+  image(log2, layout::kBanner.start, "log2");
+  image(nvhrpic, layout::kNewGame, "onh");
+  image(kon, layout::kEnd, "okon");
   image(vyhra, 1920, 960, 2775, 855, "vyhra");
   vyhra.Stretch.init(true);
   vyhra.Visible.init(false);
-  image(vizit, 4560, 6960, 2745, 180, "vizit");
+  image(vizit, layout::kCaption, "vizit");
   ovld.Interval.init(1);
   // Shown after a loss over the right answer's plate; it never takes input,
   // so the pointer finds the answer image beneath as before.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/hra_form.h"
+#include "game/layout.h"
 
 namespace zk {
 
@@ -25,30 +26,27 @@ bool HraForm::ovldAnimating() const {
 void HraForm::ovld_Timer() {
   // The emblem slides in from the bottom right corner.
   if (ko.Caption.get() == "ano") {
-    log.Left = log.Left - 15;
-    log.Top = log.Top - 15;
-    if (log.Left <= 7770) ko.Caption = "";
-    if (log.Top <= 6100) {
-      ko.Caption = "";
-      log.Top = log.Top + 15;
-    }
+    layout::Place at{log.Left, log.Top};
+    if (layout::slideEmblem(at)) ko.Caption = "";
+    log.Left = at.left;
+    log.Top = at.top;
   }
   // The prize ladder comes down from above.
   if (ko2.Caption.get() == "ano") {
-    penizebar.Top = penizebar.Top + 60;
-    if (penizebar.Top >= 0) ko2.Caption = "0";
+    penizebar.Top = penizebar.Top + layout::kLadder.step;
+    if (penizebar.Top >= layout::kLadder.stop) ko2.Caption = "0";
   }
   // The title banner comes in from the left, then hands over to the lifelines.
   if (ko3.Caption.get() == "ano") {
-    log2.Left = log2.Left + 50;
-    if (log2.Left >= -50) {
+    log2.Left = log2.Left + layout::kBanner.step;
+    if (log2.Left >= layout::kBanner.stop) {
       ko3.Caption = "0";
       ko4.Caption = "ano";
     }
   }
   if (ko4.Caption.get() == "ano") {
-    lognap.Left = lognap.Left + 50;
-    if (lognap.Left >= 50) {
+    lognap.Left = lognap.Left + layout::kLifelineColumn.step;
+    if (lognap.Left >= layout::kLifelineColumn.stop) {
       napopub.Enabled = true;
       napotel.Enabled = true;
       napo50.Enabled = true;

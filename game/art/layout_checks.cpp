@@ -1,9 +1,8 @@
 #include "game/art/layout_checks.h"
 
-#include "game/art/hotspots.h"
 #include "game/art/pack_writer.h"
 #include "game/art/plates.h"
-#include "game/art/resting_places.h"
+#include "game/layout.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +13,11 @@ namespace zk::art {
 namespace {
 
 constexpr unsigned kNavyPixel = 0xFF000040;
+
+// How far the emblem's lettering and ring keep from the edges of the part
+// seen at rest, in pixels, so that a pixel more or less at the window's
+// edge never cuts a letter.
+constexpr int kEmblemLetteringMargin = 3;
 constexpr unsigned kBrightBluePixel = 0xFF358EEE;
 
 struct Expected {
@@ -134,7 +138,7 @@ void checkPointer(const Picture& p, int hotX, int hotY, std::vector<std::string>
 void checkArrowQuarter(const Picture& arrow, std::vector<std::string>& problems) {
     for (int y = 0; y < arrow.height(); ++y)
         for (int x = 0; x < arrow.width(); ++x)
-            if ((x < kArrowHotX || y < kArrowHotY) && alpha(arrow.pixel(x, y)) != 0)
+            if ((x < layout::kArrowTip.left || y < layout::kArrowTip.top) && alpha(arrow.pixel(x, y)) != 0)
                 return problems.push_back(at("arrow outside its quarter", x, y));
 }
 
@@ -150,15 +154,17 @@ struct Part {
 Part emblemSeenAtRest(const Picture& emblem, int margin) {
     const auto down = [](int twips) { return twips / 15; };
     const auto nearest = [](int twips) { return (2 * twips + 15) / 30; };
+    constexpr layout::Place rest = layout::emblemAtRest();
+    constexpr layout::Box box = layout::kEmblem.start;
     Part seen{0, 0, emblem.width(), emblem.height()};
     for (const auto& toPixels : {std::function<int(int)>(down), std::function<int(int)>(nearest)}) {
-        const int left = toPixels(kEmblemRestLeftTwips), top = toPixels(kEmblemRestTopTwips);
+        const int left = toPixels(rest.left), top = toPixels(rest.top);
         seen.x0 = std::max(seen.x0, margin - left);
         seen.y0 = std::max(seen.y0, margin - top);
-        seen.x1 = std::min({seen.x1, toPixels(kEmblemRestLeftTwips + kEmblemWidthTwips) - left,
-                            toPixels(kWindowWidthTwips) - margin - left});
-        seen.y1 = std::min({seen.y1, toPixels(kEmblemRestTopTwips + kEmblemHeightTwips) - top,
-                            toPixels(kWindowHeightTwips) - margin - top});
+        seen.x1 = std::min({seen.x1, toPixels(rest.left + box.width) - left,
+                            toPixels(layout::kWindowWidth) - margin - left});
+        seen.y1 = std::min({seen.y1, toPixels(rest.top + box.height) - top,
+                            toPixels(layout::kWindowHeight) - margin - top});
     }
     return seen;
 }
@@ -195,10 +201,10 @@ std::vector<std::string> checkLayout(const Album& album) {
     if (const Picture* ladder = album.find("penizebar")) checkLadder(*ladder, problems);
     if (const Picture* column = album.find("lognap")) checkLifelineGaps(*column, problems);
     if (const Picture* arrow = album.find("sipka")) {
-        checkPointer(*arrow, kArrowHotX, kArrowHotY, problems);
+        checkPointer(*arrow, layout::kArrowTip.left, layout::kArrowTip.top, problems);
         checkArrowQuarter(*arrow, problems);
     }
-    if (const Picture* hand = album.find("ruka")) checkPointer(*hand, kHandHotX, kHandHotY, problems);
+    if (const Picture* hand = album.find("ruka")) checkPointer(*hand, layout::kFingerTip.left, layout::kFingerTip.top, problems);
     if (const Picture* emblem = album.find("log")) checkEmblem(*emblem, problems);
     return problems;
 }

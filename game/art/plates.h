@@ -4,23 +4,32 @@
 
 #include <cairo.h>
 
+#include "game/layout.h"
+
 namespace zk::art {
 
-inline constexpr int kPlateWidth = 102;
-inline constexpr int kPlateHeight = 21;
+inline constexpr int kPlateWidth = twipsToPixels(layout::kAnswers[0].image.width);
+inline constexpr int kPlateHeight = twipsToPixels(layout::kAnswers[0].image.height);
 
 struct PlateSpot {
     const char* letter;     // "A:" .. "D:"
     const char* litName;    // the picture shown when the plate lights up
     const char* rightName;  // the plate of the right answer, shown after a loss
-    int x, y;               // top-left corner on the screen
+    int x, y;               // top-left corner on the screen, in pixels
 };
 
+// Each plate lies where the game lays its answer's image.
+constexpr PlateSpot plateSpot(const char* letter, const char* litName, const char* rightName,
+                              const layout::Answer& answer) {
+    const layout::Box plate = layout::plateOf(answer);
+    return {letter, litName, rightName, plate.left / kTwipsPerPixel, plate.top / kTwipsPerPixel};
+}
+
 inline constexpr PlateSpot kPlateSpots[] = {
-    {"A:", "oa", "spravna_a", 166, 395},
-    {"B:", "ob", "spravna_b", 362, 396},
-    {"C:", "oc", "spravna_c", 203, 424},
-    {"D:", "od", "spravna_d", 325, 424},
+    plateSpot("A:", "oa", "spravna_a", layout::kAnswers[0]),
+    plateSpot("B:", "ob", "spravna_b", layout::kAnswers[1]),
+    plateSpot("C:", "oc", "spravna_c", layout::kAnswers[2]),
+    plateSpot("D:", "od", "spravna_d", layout::kAnswers[3]),
 };
 
 // Dark on the background, lit under the pointer, or green and gold: the

@@ -1,7 +1,7 @@
 // The two mouse pointers: the plain arrow and the pointing hand shown over
 // an answer. Both are cut out, with a dark outline so they read on any colour.
 #include "game/art/album.h"
-#include "game/art/hotspots.h"
+#include "game/layout.h"
 #include "game/art/paint.h"
 
 #include <cmath>
@@ -13,7 +13,7 @@ namespace {
 void paintArrow(cairo_t* cr) {
     // Corners measured from the tip, through pixel centres so the outline is crisp.
     const double corners[][2] = {{0, 0}, {0, 12}, {3, 9.2}, {5.4, 13.6}, {7.4, 12.6}, {5.1, 8.4}, {9, 8.4}};
-    const double x0 = kArrowHotX + 0.5, y0 = kArrowHotY + 0.5;
+    const double x0 = layout::kArrowTip.left + 0.5, y0 = layout::kArrowTip.top + 0.5;
     for (const auto& c : corners) cairo_line_to(cr, x0 + c[0], y0 + c[1]);
     cairo_close_path(cr);
     cairo_pattern_t* fill = cairo_pattern_create_linear(x0, y0, x0 + 6, y0 + 12);
@@ -53,7 +53,7 @@ void outlineAndFill(cairo_t* cr, cairo_pattern_t* fill) {
 
 void paintHand(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, kHandHotX + 0.5, kHandHotY + 0.5);
+    cairo_translate(cr, layout::kFingerTip.left + 0.5, layout::kFingerTip.top + 0.5);
     cairo_rotate(cr, -M_PI / 4);
     cairo_scale(cr, 1.08, 1.08);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

@@ -11,20 +11,11 @@
 #include <vector>
 
 #include "platform/toolkit/picture.h"
+#include "platform/toolkit/twips.h"
 
 namespace zk {
 
 using Color = std::uint32_t;  // &H00BBGGRR&: red in the low byte
-
-constexpr int kTwipsPerPixel = 15;
-
-// The nearest pixel, halves away from zero and the same on both sides of
-// zero: the pointer feedback moves controls by 10 twips, two thirds of a
-// pixel, and each such step from the 15-twip grid must show as one pixel.
-constexpr int twipsToPixels(int twips) {
-  const int away = (2 * (twips < 0 ? -twips : twips) + kTwipsPerPixel) / (2 * kTwipsPerPixel);
-  return twips < 0 ? -away : away;
-}
 
 struct Font {
   std::string face = "MS Sans Serif";

@@ -15,10 +15,7 @@ constexpr const char* kRight = "Dobře ...";
 void HraForm::nvhrpic_Click() {
   hudba().otazky1();
   services_.sound.PlayWave("data\\potlesk.wav", true);
-  if (hrat.Caption.get() == "ano") {
-    hudba().player.FileName = "data\\hudba.mp3";
-    hudba().player.Play();
-  }
+  startMusic("data\\hudba.mp3");
   for (Control* image : {&a, &b, &c, &d}) image->Enabled = true;
   castimer.Enabled = true;
   cas.Caption = "59";
@@ -42,33 +39,27 @@ void HraForm::sendAudiencePanelUp() {
   if (napub.Caption.get() == "1" || nappub.Top > -1700) napub.Caption = "3";
 }
 
-void HraForm::otne() {
+void HraForm::otne() { lose(Lifelines::TakenAway); }
+
+void HraForm::castimer_Timer() {
+  setCaptionNumber(cas2, captionNumber(cas2) - 1);
+  setCaptionNumber(cas, captionNumber(cas) - 1);
+  if (captionNumber(cas) < 1) lose(Lifelines::Kept);
+}
+
+void HraForm::lose(Lifelines lifelines) {
   services_.sound.PlayWave("Data\\spatne.wav", true);
   sendAudiencePanelUp();
   kontrola.Visible = true;
   kontrola.Caption = kLost;
   otazef.Caption = "1";
   for (Control* image : {&a, &b, &c, &d}) image->Enabled = false;
-  for (Control* lifeline : {&napo50, &napotel, &napopub}) lifeline->Enabled = false;
-  showRightAnswer();
+  if (lifelines == Lifelines::TakenAway)
+    for (Control* lifeline : {&napo50, &napotel, &napopub}) lifeline->Enabled = false;
   // A lost game is over: the clock stops with it instead of running out later
   // and sounding the loss a second time.
   castimer.Enabled = false;
-}
-
-void HraForm::castimer_Timer() {
-  setCaptionNumber(cas2, captionNumber(cas2) - 1);
-  setCaptionNumber(cas, captionNumber(cas) - 1);
-  if (captionNumber(cas) < 1) {
-    services_.sound.PlayWave("Data\\spatne.wav", true);
-    sendAudiencePanelUp();
-    kontrola.Visible = true;
-    kontrola.Caption = kLost;
-    otazef.Caption = "1";
-    for (Control* image : {&a, &b, &c, &d}) image->Enabled = false;
-    castimer.Enabled = false;
-    showRightAnswer();
-  }
+  showRightAnswer();
 }
 
 void HraForm::showRightAnswer() {
@@ -93,10 +84,7 @@ void HraForm::otvyhra() {
   kontrola.Visible = true;
   otazef.Caption = "1";
   for (Control* image : {&a, &b, &c, &d}) image->Enabled = true;
-  if (hrat.Caption.get() == "ano") {
-    hudba().player.FileName = "data\\hudba.mp3";
-    hudba().player.Play();
-  }
+  startMusic("data\\hudba.mp3");
 
   const int reached = captionNumber(otazka);
   if (reached >= 2 && reached <= 16) {
@@ -112,10 +100,7 @@ void HraForm::otvyhra() {
     }
     if (reached == 6 || reached == 11) services_.sound.PlayWave("data\\potlesk.wav", true);
     if (reached == 16) {
-      if (hrat.Caption.get() == "ano") {
-        hudba().player.FileName = "data\\uvod.mp3";
-        hudba().player.Play();
-      }
+      startMusic("data\\uvod.mp3");
       services_.sound.PlayWave("data\\potlesk.wav", false);
     }
   }

@@ -319,6 +319,12 @@ Hudba& HraForm::hudba() {
   return *hudba_;
 }
 
+void HraForm::startMusic(const char* file) {
+  if (hrat.Caption.get() != "ano") return;
+  hudba().player.FileName = file;
+  hudba().player.Play();
+}
+
 void HraForm::bindHandlers() {
   nvhrpic.Click = [this] { nvhrpic_Click(); };
   a.Click = [this] { answer(aa); };

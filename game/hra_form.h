@@ -156,6 +156,9 @@ class HraForm : public Form {
 
   // The question window, created on its first use.
   Hudba& hudba();
+  // With music on (hrat "ano"), plays the file from its beginning in place
+  // of whatever music played; with music off, nothing.
+  void startMusic(const char* file);
   bool hudbaCreated() const { return hudba_ != nullptr; }
 
   // Game flow.
@@ -163,6 +166,10 @@ class HraForm : public Form {
   void answer(Control& label);
   void otne();
   void otvyhra();
+  // What a lost game takes away: a wrong answer takes the lifelines with
+  // the answers, while the clock running out leaves them as they were.
+  enum class Lifelines { TakenAway, Kept };
+  void lose(Lifelines lifelines);
   void showRightAnswer();
   void castimer_Timer();
   // The ticker.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/hra_form.h"
-#include "game/hudba.h"
 #include "platform/desktop.h"
 #include "platform/settings_location.h"
 
@@ -30,10 +29,7 @@ void HraForm::Form_Activate() {
     services_.desktop->SetResolution(640, 480);
   }
   if (settings.music) hrat.Caption = "ano";
-  if (hrat.Caption.get() == "ano") {
-    hudba().player.FileName = "data\\uvod.mp3";
-    hudba().player.Play();
-  }
+  startMusic("data\\uvod.mp3");
 }
 
 void HraForm::kon_Click() {

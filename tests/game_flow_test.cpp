@@ -82,9 +82,9 @@ TEST_F(GameFlow, EveryRightAnswerMovesTheLadderDealsItsLevelAndWinsAtSixteen) {
     }
     EXPECT_EQ(highlighted, step.reached ? 1 : 0);
 
-    std::vector<std::string> want{"wave async Data\\dobre.wav"};
-    if (step.applause) want.push_back("wave async data\\potlesk.wav");
-    if (step.otazka == 16) want.push_back("wave sync data\\potlesk.wav");
+    std::vector<std::string> want{"wave async data/dobre.wav"};
+    if (step.applause) want.push_back("wave async data/potlesk.wav");
+    if (step.otazka == 16) want.push_back("wave sync data/potlesk.wav");
     EXPECT_EQ(sound.calls, want);
 
     EXPECT_EQ(form.cas.Caption.get(), "59");
@@ -164,15 +164,15 @@ TEST_P(SoundsOfAGame, EachMomentPlaysItsSoundsInOrder) {
   auto play = [&want, music](const char* file) {
     if (music) want.push_back(std::string("music ") + file);
   };
-  want.push_back("wave async data\\potlesk.wav");
-  play("data\\hudba.mp3");
+  want.push_back("wave async data/potlesk.wav");
+  play("data/hudba.mp3");
   for (int reached = 2; reached <= 16; ++reached) {
-    want.push_back("wave async Data\\dobre.wav");
-    play("data\\hudba.mp3");
-    if (reached == 6 || reached == 11) want.push_back("wave async data\\potlesk.wav");
+    want.push_back("wave async data/dobre.wav");
+    play("data/hudba.mp3");
+    if (reached == 6 || reached == 11) want.push_back("wave async data/potlesk.wav");
   }
-  play("data\\uvod.mp3");
-  want.push_back("wave sync data\\potlesk.wav");  // and only then the win picture
+  play("data/uvod.mp3");
+  want.push_back("wave sync data/potlesk.wav");  // and only then the win picture
   EXPECT_EQ(sound.calls, want);
 }
 
@@ -211,7 +211,7 @@ TEST_P(WrongAnswer, LosesAtOnceAndStopsEverything) {
 
   sound.calls.clear();
   click(wrongImage());
-  EXPECT_EQ(sound.calls, std::vector<std::string>{"wave async Data\\spatne.wav"});
+  EXPECT_EQ(sound.calls, std::vector<std::string>{"wave async data/spatne.wav"});
   EXPECT_TRUE(lost());
   EXPECT_EQ(form.otazef.Caption.get(), "1");
   EXPECT_EQ(form.otazka.Caption.get(), std::to_string(question));
@@ -224,7 +224,7 @@ TEST_P(WrongAnswer, LosesAtOnceAndStopsEverything) {
   click(form.napotel);
   EXPECT_NE(form.telefon.Tag.get(), "zvet") << "a lifeline of a lost game was used";
   advance(120 * kSecond);
-  EXPECT_EQ(sound.calls, std::vector<std::string>{"wave async Data\\spatne.wav"});
+  EXPECT_EQ(sound.calls, std::vector<std::string>{"wave async data/spatne.wav"});
   EXPECT_EQ(form.otazka.Caption.get(), std::to_string(question));
   EXPECT_TRUE(lost());
 }
@@ -267,14 +267,14 @@ TEST_F(GameFlow, TheFirstQuestionHas59SecondsAndTimeUpLeavesUnusedLifelines) {
   advance(58 * kSecond - 1);
   EXPECT_EQ(form.cas.Caption.get(), "1");
   EXPECT_FALSE(form.kontrola.Visible);
-  EXPECT_EQ(count("wave async Data\\spatne.wav"), 0);
+  EXPECT_EQ(count("wave async data/spatne.wav"), 0);
 
   advance(1);  // 59 seconds after New game
   EXPECT_EQ(form.cas.Caption.get(), "0");
   EXPECT_EQ(form.cas2.Caption.get(), "0");
   EXPECT_TRUE(lost());
   EXPECT_EQ(form.otazef.Caption.get(), "1");
-  EXPECT_EQ(sound.calls.back(), "wave async Data\\spatne.wav");
+  EXPECT_EQ(sound.calls.back(), "wave async data/spatne.wav");
   EXPECT_FALSE(form.castimer.Enabled);
   EXPECT_FALSE(anyAnswerEnabled());
   EXPECT_FALSE(form.napo50.Enabled);
@@ -284,7 +284,7 @@ TEST_F(GameFlow, TheFirstQuestionHas59SecondsAndTimeUpLeavesUnusedLifelines) {
   EXPECT_EQ(form.telefon.Tag.get(), "zvet");
   advance(120 * kSecond);
   EXPECT_EQ(form.cas.Caption.get(), "0");
-  EXPECT_EQ(count("wave async Data\\spatne.wav"), 1);
+  EXPECT_EQ(count("wave async data/spatne.wav"), 1);
 }
 
 // After a right answer the clock keeps the rhythm that began at New game: it
@@ -310,7 +310,7 @@ TEST_P(ClockAfterRightAnswer, RunsOutOnTheRhythmOfNewGame) {
   advance(1);
   EXPECT_EQ(form.cas.Caption.get(), "0");
   EXPECT_TRUE(lost());
-  EXPECT_EQ(count("wave async Data\\spatne.wav"), 1);
+  EXPECT_EQ(count("wave async data/spatne.wav"), 1);
 }
 
 // Answer times after New game: within a second, just after a tick, just before one.

@@ -5,22 +5,35 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/hra_form.h"
+#include "platform/game_path.h"
 #include "questions/random_source.h"
 
 namespace zk::testing {
 
+// Records which of the files the game ships each sound call names, found as
+// the real player finds it (letter case aside, "\\" between folders):
+// "wave async data/x.wav", "wave sync ...", "music data/x.mp3"; a name that
+// finds no file is recorded as "missing <name>".
 class RecordingSound : public Sound {
  public:
-  std::vector<std::string> calls;  // "wave async data\x.wav", "wave sync ...", "music data\x.mp3"
+  std::vector<std::string> calls;
   bool PlayWave(const std::string& path, bool async) override {
-    calls.push_back(std::string("wave ") + (async ? "async " : "sync ") + path);
+    calls.push_back(std::string("wave ") + (async ? "async " : "sync ") + shipped(path));
     return true;
   }
-  void playMusic(const std::string& path) override { calls.push_back("music " + path); }
+  void playMusic(const std::string& path) override { calls.push_back("music " + shipped(path)); }
+
+ private:
+  static std::string shipped(const std::string& path) {
+    const std::filesystem::path base = ZK_BINARY_DIR;
+    const auto found = resolveGamePath(base, path);
+    return found ? found->lexically_relative(base).generic_string() : "missing " + path;
+  }
 };
 
 // Draws come from a script (then repeat the last value); counts reseeds.

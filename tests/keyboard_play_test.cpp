@@ -168,7 +168,7 @@ const KeyCase kKeys[] = {
      },
      [](HraForm& f, RecordingSound& sound) {
        ASSERT_FALSE(sound.calls.empty());
-       EXPECT_EQ(sound.calls.back(), "wave sync data\\spatne.wav");
+       EXPECT_EQ(sound.calls.back(), "wave sync data/spatne.wav");
        EXPECT_TRUE(f.unloaded());
      }},
 };

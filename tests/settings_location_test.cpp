@@ -252,7 +252,7 @@ TEST_F(GamePerUser, MusicFollowsTheSavedFile) {
   fs::create_directories(where.file.parent_path());
   writeBytes(where.file.string(), "0,0\r\n");
   EXPECT_EQ(hratAfterStart(where), "");
-  EXPECT_EQ(sound.calls, (std::vector<std::string>{"music data\\uvod.mp3"}));
+  EXPECT_EQ(sound.calls, (std::vector<std::string>{"music data/uvod.mp3"}));
 }
 
 TEST_F(GamePerUser, NoHomeStillStarts) {

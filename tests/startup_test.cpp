@@ -93,13 +93,13 @@ const ScreenMetrics k1024{1024 * 15, 768 * 15, 15, 15};
 
 const StartCase kStartCases[] = {
     {"full_screen_and_music", "1,1\r\n", k1024,
-     {"lockKeys on", "maximize", "screen", "SetResolution 640x480", "music data\\uvod.mp3"}, "ano"},
+     {"lockKeys on", "maximize", "screen", "SetResolution 640x480", "music data/uvod.mp3"}, "ano"},
     {"full_screen_silent", "1,0\r\n", k1024, {"lockKeys on", "maximize", "screen", "SetResolution 640x480"}, ""},
-    {"windowed_with_music", "0,1\r\n", k1024, {"lockKeys on", "music data\\uvod.mp3"}, "ano"},
+    {"windowed_with_music", "0,1\r\n", k1024, {"lockKeys on", "music data/uvod.mp3"}, "ano"},
     {"windowed_silent", "0,0\r\n", k1024, {"lockKeys on"}, ""},
     {"two_and_minus_one_are_off", "2,-1\r\n", k1024, {"lockKeys on"}, ""},
-    {"no_settings_file", nullptr, k1024, {"lockKeys on", "music data\\uvod.mp3"}, "ano"},
-    {"short_settings_file", "1", k1024, {"lockKeys on", "music data\\uvod.mp3"}, "ano"},
+    {"no_settings_file", nullptr, k1024, {"lockKeys on", "music data/uvod.mp3"}, "ano"},
+    {"short_settings_file", "1", k1024, {"lockKeys on", "music data/uvod.mp3"}, "ano"},
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
@@ -143,7 +143,7 @@ TEST_F(Startup, EndPlaysItsSoundThenReleasesKeysThenCloses) {
   form.pointerUp(x, y);
   EXPECT_TRUE(form.unloaded());
   EXPECT_EQ(desktop.log(), (Log{"lockKeys on", "maximize", "screen", "SetResolution 640x480",
-                                "wave sync data\\spatne.wav", "lockKeys off", "restoreDisplay", "lockKeys off",
+                                "wave sync data/spatne.wav", "lockKeys off", "restoreDisplay", "lockKeys off",
                                 "endProgram"}));
 }
 

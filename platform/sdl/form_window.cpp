@@ -15,6 +15,7 @@
 #include "platform/quiet_stderr.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/outside_close.h"
+#include "platform/sdl/window_canvas.h"
 
 namespace zk::sdl {
 
@@ -29,10 +30,6 @@ void leaveProgram(int status) {
 }
 
 bool initVideo(const char* program) {
-  // Present through the plain software path: on machines without a GPU the
-  // GL path costs memory, start-up time and CPU on every redraw.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   int started;
   {
@@ -40,15 +37,16 @@ bool initVideo(const char* program) {
     started = SDL_Init(SDL_INIT_VIDEO);
   }
   if (started != 0) {
-    tellPlayer(program, std::string("no display: ") + SDL_GetError());
+    tellPlayer(program, std::string("žádný displej: ") + SDL_GetError());
     return false;
   }
+  chooseDrawingPath();
   // Without a display SDL quietly falls back to drawing into memory; a
   // player would see nothing, so say so instead.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-    tellPlayer(program, "no display (DISPLAY is not set or cannot be opened)");
+    tellPlayer(program, "žádný displej (proměnné DISPLAY a WAYLAND_DISPLAY nejsou nastaveny nebo je nelze otevřít)");
     SDL_Quit();
     return false;
   }
@@ -63,8 +61,9 @@ bool initVideo(const char* program) {
 FormWindow::FormWindow(Form& form, int scale) : form_(form) {
   const int w = twipsToPixels(form.Width) * scale, h = twipsToPixels(form.Height) * scale;
   window_ = SDL_CreateWindow(form.Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  canvas_ = makeCanvas(window_);
   attachRenderer();
   watchForOutsideClose(window_);
   if (form.Icon) {
@@ -84,11 +83,12 @@ FormWindow::FormWindow(Form& form, int scale) : form_(form) {
 void FormWindow::attachRenderer() {
   painter_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  SDL_Surface* surface = canvas_->renew();
   renderer_ = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
   surfaceWidth_ = surface->w;
   surfaceHeight_ = surface->h;
+  SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
   surfaceStale_ = false;
   painter_ = std::make_unique<Painter>(renderer_);
   // A window of the form's size times N shows it at scale N; a full-screen
@@ -104,12 +104,14 @@ FormWindow::~FormWindow() {
     if (cursor) SDL_FreeCursor(cursor);
   painter_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
+  canvas_.reset();
   if (window_) SDL_DestroyWindow(window_);
 }
 
 SDL_Cursor* FormWindow::cursorFor(const PointerShape* shape) {
   if (!shape || !shape->icon) return nullptr;
-  const int n = painter_->view().scale;
+  // SDL 2.26 shows a pointer's picture one pixel to a unit of window size.
+  const int n = std::max(1, painter_->view().scale * windowWidth_ / std::max(1, surfaceWidth_));
   auto it = cursors_.find({shape, n});
   if (it != cursors_.end()) return it->second;
   // The pointer is as large as everything else in the window: its picture
@@ -140,7 +142,7 @@ void FormWindow::updateCursor(int x, int y) {
 
 void FormWindow::paintNow() {
   int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
   if (surfaceStale_ || w != surfaceWidth_ || h != surfaceHeight_) attachRenderer();
   if (!present()) {
     // SDL dropped the surface we drew into without telling us in time (it
@@ -163,7 +165,7 @@ bool FormWindow::present() {
   const int w = surfaceWidth_, h = surfaceHeight_;
   if (form_.fullRedraw()) {
     painter_->paint(form_, w, h);
-    return SDL_UpdateWindowSurface(window_) == 0;
+    return canvas_->show(nullptr, 0);
   }
   painter_->paint(form_, w, h, form_.dirtyRects());
   std::vector<SDL_Rect> rects;
@@ -174,7 +176,7 @@ bool FormWindow::present() {
     clipped.h = std::min(h, r.y1) - clipped.y;
     if (clipped.w > 0 && clipped.h > 0) rects.push_back(clipped);
   }
-  return rects.empty() || SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) == 0;
+  return rects.empty() || canvas_->show(rects.data(), int(rects.size()));
 }
 
 void FormWindow::show() {

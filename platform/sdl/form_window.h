@@ -2,6 +2,7 @@
 // One form on screen: a borderless SDL window, drawn through the software
 // renderer, fed with pointer, key and timer events by a loop that sleeps
 // until the next timer deadline or input.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,6 +29,8 @@ bool initVideo(const char* program);
 
 // Microseconds on a steady clock.
 std::int64_t steadyMicros();
+
+class WindowCanvas;
 
 class FormWindow {
  public:
@@ -67,20 +70,25 @@ class FormWindow {
   // Copies what was painted to the screen; false when the window's surface
   // was no longer valid.
   bool present();
-  // Draws straight into the window's own surface, so a change costs only the
-  // rectangles it touched; made anew when the window's size changes.
+  // Draws straight into the canvas's surface at the window's real pixels, so
+  // a change costs only the rectangles it touched; made anew when the
+  // window's size changes.
   void attachRenderer();
   void updateCursor(int x, int y);
   SDL_Cursor* cursorFor(const PointerShape* shape);
-  // A pointer event's place in the form's own pixels.
-  int formX(int windowX) const { return painter_->view().fromX(windowX); }
-  int formY(int windowY) const { return painter_->view().fromY(windowY); }
+  // A pointer event's place in the form's own pixels (events come in units
+  // of window size, which a scaled Wayland output makes larger than pixels).
+  int formX(int windowX) const { return painter_->view().fromX(windowX * surfaceWidth_ / std::max(1, windowWidth_)); }
+  int formY(int windowY) const { return painter_->view().fromY(windowY * surfaceHeight_ / std::max(1, windowHeight_)); }
 
   Form& form_;
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<WindowCanvas> canvas_;
   SDL_Renderer* renderer_ = nullptr;
-  int surfaceWidth_ = 0;
+  int surfaceWidth_ = 0;  // in pixels
   int surfaceHeight_ = 0;
+  int windowWidth_ = 0;  // in units of window size, as pointer events come
+  int windowHeight_ = 0;
   std::unique_ptr<Painter> painter_;
   std::map<std::pair<const PointerShape*, int>, SDL_Cursor*> cursors_;  // by shape and scale
   const PointerShape* currentShape_ = nullptr;

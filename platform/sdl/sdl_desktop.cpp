@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/sdl/window_canvas.h"
+
 namespace zk::sdl {
 
 bool SdlDesktop::lockKeys(bool on) {
@@ -27,6 +29,10 @@ ScreenMetrics SdlDesktop::screen() {
 
 void SdlDesktop::SetResolution(float width, float height) {
   if (!window_) return;
+  if (!displayModesAreReal()) {
+    fullScreenAtDesktopSize();  // drawn by the game itself in the output's real pixels
+    return;
+  }
   const int w = int(std::lround(width)), h = int(std::lround(height));
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   // Of the modes of that size take the first (SDL lists the best first).

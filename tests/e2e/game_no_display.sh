@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Without a display the game says so in one line and exits with status 1.
+# Without a display the game says so in one line, naming the variables that
+# tell it where one is, and exits with status 1.
 set -u
 source "$(dirname "$0")/lib/lib.sh"
 E2E_NAME=game_no_display
@@ -20,5 +21,8 @@ status=$?
 [ "$status" = 1 ] || { echo "[$E2E_NAME] FAIL: exit status $status, not 1"; cat "$tmp/out"; exit 1; }
 lines=$(grep -c '' "$tmp/out")
 [ "$lines" = 1 ] || { echo "[$E2E_NAME] FAIL: $lines lines printed, not one:"; cat "$tmp/out"; exit 1; }
-grep -qi 'display' "$tmp/out" || { echo "[$E2E_NAME] FAIL: the line does not name the display:"; cat "$tmp/out"; exit 1; }
+# It names both places a display is looked for: X's and Wayland's.
+for name in DISPLAY WAYLAND_DISPLAY; do
+  grep -qw "$name" "$tmp/out" || { echo "[$E2E_NAME] FAIL: the line does not name $name:"; cat "$tmp/out"; exit 1; }
+done
 echo "[$E2E_NAME] ok: exit 1 with: $(cat "$tmp/out")"

@@ -40,13 +40,14 @@ Font f5();  // 17.25 pt bold
 Font f6();  // Arial 20.25 pt bold
 }  // namespace fonts
 
-// What the window needs from outside: sound, chance, and the clock's text.
+// What the window needs from outside: sound, chance, the date and time, the
+// desktop, and where its settings lie.
 struct HraServices {
   Sound& sound;
   RandomSource& random;
   // The current date and time as the user's locale writes them.
   std::function<std::string()> dateTimeText;
-  Desktop* desktop = nullptr;  // display mode, key lock, settings; none in most tests
+  Desktop* desktop = nullptr;  // key lock, full screen, display mode, the program's end; none in most tests
   // Microseconds until the date and time text may next change. Given, the
   // ticker rests while nothing moves and the program sleeps until then;
   // without it the ticker works on every period.
@@ -151,10 +152,7 @@ class HraForm : public Form {
   // current question's rung is highlighted bright blue.
   std::array<Control*, 16> rungs{};
 
-  // Noted display size before full-screen play switched it, "WxH".
-  std::string puvrozl;
-
-  // The question window, created on its first use.
+  // The question bank and the music player, made on their first use.
   Hudba& hudba();
   // With music on (hrat "ano"), plays the file from its beginning in place
   // of whatever music played; with music off, nothing.

@@ -1,6 +1,7 @@
 #pragma once
-// The question window: never shown, it holds the question bank and the music
-// player. The game window creates it the first time either is needed.
+// The question bank's dealer and the music player, kept together as the
+// game has always kept them; the game window makes them the first time
+// either is needed.
 #include "platform/sound.h"
 #include "questions/dealer.h"
 

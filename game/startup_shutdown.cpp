@@ -1,8 +1,5 @@
 // Start-up when the game window is first shown, the End button, and the end
 // of the program whatever closes the window.
-#include <cmath>
-#include <string>
-
 #include "game/hra_form.h"
 #include "platform/desktop.h"
 #include "platform/settings_location.h"
@@ -19,13 +16,11 @@ void HraForm::Form_Activate() {
   // read.
   const Settings settings = loadSettingsAt(services_.settings);
   DisallowKeys(true);
+  // The desktop notes the mode it switches from and puts that back at the
+  // close, whatever its size, so the game keeps no note of it.
   if (settings.fullScreen && services_.desktop) {
     WindowState = State::Maximized;
     services_.desktop->maximize();
-    const ScreenMetrics s = services_.desktop->screen();
-    const float width = float(s.widthTwips) / float(s.twipsPerPixelX);
-    const float height = float(s.heightTwips) / float(s.twipsPerPixelY);
-    puvrozl = std::to_string(std::lround(width)) + "x" + std::to_string(std::lround(height));
     services_.desktop->SetResolution(640, 480);
   }
   if (settings.music) hrat.Caption = "ano";

@@ -4,20 +4,12 @@
 
 namespace zk {
 
-struct ScreenMetrics {
-  int widthTwips = 0;
-  int heightTwips = 0;
-  int twipsPerPixelX = 15;
-  int twipsPerPixelY = 15;
-};
-
 class Desktop {
  public:
   virtual ~Desktop() = default;
   // Withholds the system's task-switching keys while on.
   virtual bool lockKeys(bool on) = 0;
   virtual void maximize() = 0;
-  virtual ScreenMetrics screen() = 0;
   // Switches the display to this many pixels.
   virtual void SetResolution(float width, float height) = 0;
   // Puts back the display mode that was current before the first switch.

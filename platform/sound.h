@@ -17,7 +17,7 @@ class Sound {
   virtual void playMusic(const std::string& path) = 0;
 };
 
-// The music player of the question window: set its file, then start it.
+// The game's music player: set its file, then start it.
 class MediaPlayer {
  public:
   explicit MediaPlayer(Sound& sound) : sound_(sound) {}

@@ -26,25 +26,11 @@ class Dealer {
   // Clears the answer marks and retracts whatever a lifeline showed for the
   // last question: the audience panel goes up, the phone bubble shrinks.
   void tagy();
-  // Picks one question of the level (1..15) at random and shows it.
+  // Picks one question of the level (1..15) at random and shows it. New
+  // game asks for the first level by otazky1, each right answer for the
+  // next level by its number.
   void otazky(int level);
-
-  // The entry points the game flow calls, one per level.
   void otazky1() { otazky(1); }
-  void otazky2() { otazky(2); }
-  void otazky3() { otazky(3); }
-  void otazky4() { otazky(4); }
-  void otazky5() { otazky(5); }
-  void otazky6() { otazky(6); }
-  void otazky7() { otazky(7); }
-  void otazky8() { otazky(8); }
-  void otazky9() { otazky(9); }
-  void otazky10() { otazky(10); }
-  void otazky11() { otazky(11); }
-  void otazky12() { otazky(12); }
-  void otazky13() { otazky(13); }
-  void otazky14() { otazky(14); }
-  void otazky15() { otazky(15); }
 
  private:
   DealTargets targets_;

@@ -334,7 +334,7 @@ TEST_F(DealerTest, ReseedsBeforeEveryDraw) {
   random.script = {0.1, 0.5, 0.9};
   dealer.otazky1();
   dealer.otazky(7);
-  dealer.otazky15();
+  dealer.otazky(15);
   EXPECT_EQ(random.log, (std::vector<std::string>{"reseed", "draw", "reseed", "draw", "reseed", "draw"}));
 }
 

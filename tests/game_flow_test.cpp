@@ -147,7 +147,7 @@ TEST_P(SoundsOfAGame, EachMomentPlaysItsSoundsInOrder) {
   const bool music = std::string(GetParam().hrat) == "ano";
   form.hrat.Caption = GetParam().hrat;
 
-  EXPECT_FALSE(form.hudbaCreated()) << "nothing needs the question window before New game";
+  EXPECT_FALSE(form.hudbaCreated()) << "nothing needs the question bank or the music before New game";
   form.nvhrpic_Click();
   EXPECT_TRUE(form.hudbaCreated());
   for (int q = 1; q <= 15; ++q) {

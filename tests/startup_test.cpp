@@ -25,7 +25,6 @@ class FakeDesktop : public Desktop {
  public:
   explicit FakeDesktop(RecordingSound& sound) : sound_(sound) {}
 
-  ScreenMetrics metrics{1024 * 15, 768 * 15, 15, 15};
   std::function<void()> onLock;  // runs when the key lock goes on
 
   bool lockKeys(bool on) override {
@@ -34,10 +33,6 @@ class FakeDesktop : public Desktop {
     return true;
   }
   void maximize() override { note("maximize"); }
-  ScreenMetrics screen() override {
-    note("screen");
-    return metrics;
-  }
   void SetResolution(float width, float height) override {
     note("SetResolution " + std::to_string(int(width)) + "x" + std::to_string(int(height)));
   }
@@ -84,22 +79,19 @@ class Startup : public ::testing::Test {
 struct StartCase {
   const char* name;
   const char* settings;  // nullptr: no setup.dat
-  ScreenMetrics metrics;
   Log log;
   std::string hrat;
 };
 
-const ScreenMetrics k1024{1024 * 15, 768 * 15, 15, 15};
-
 const StartCase kStartCases[] = {
-    {"full_screen_and_music", "1,1\r\n", k1024,
-     {"lockKeys on", "maximize", "screen", "SetResolution 640x480", "music data/uvod.mp3"}, "ano"},
-    {"full_screen_silent", "1,0\r\n", k1024, {"lockKeys on", "maximize", "screen", "SetResolution 640x480"}, ""},
-    {"windowed_with_music", "0,1\r\n", k1024, {"lockKeys on", "music data/uvod.mp3"}, "ano"},
-    {"windowed_silent", "0,0\r\n", k1024, {"lockKeys on"}, ""},
-    {"two_and_minus_one_are_off", "2,-1\r\n", k1024, {"lockKeys on"}, ""},
-    {"no_settings_file", nullptr, k1024, {"lockKeys on", "music data/uvod.mp3"}, "ano"},
-    {"short_settings_file", "1", k1024, {"lockKeys on", "music data/uvod.mp3"}, "ano"},
+    {"full_screen_and_music", "1,1\r\n",
+     {"lockKeys on", "maximize", "SetResolution 640x480", "music data/uvod.mp3"}, "ano"},
+    {"full_screen_silent", "1,0\r\n", {"lockKeys on", "maximize", "SetResolution 640x480"}, ""},
+    {"windowed_with_music", "0,1\r\n", {"lockKeys on", "music data/uvod.mp3"}, "ano"},
+    {"windowed_silent", "0,0\r\n", {"lockKeys on"}, ""},
+    {"two_and_minus_one_are_off", "2,-1\r\n", {"lockKeys on"}, ""},
+    {"no_settings_file", nullptr, {"lockKeys on", "music data/uvod.mp3"}, "ano"},
+    {"short_settings_file", "1", {"lockKeys on", "music data/uvod.mp3"}, "ano"},
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
@@ -108,7 +100,6 @@ class StartupSteps : public Startup, public ::testing::WithParamInterface<StartC
 
 TEST_P(StartupSteps, RunInOrder) {
   const StartCase& c = GetParam();
-  desktop.metrics = c.metrics;
   activate(c.settings);
   EXPECT_EQ(desktop.log(), c.log);
   EXPECT_EQ(form.hrat.Caption.get(), c.hrat);
@@ -130,7 +121,7 @@ TEST_F(Startup, SettingsAreReadBeforeTheKeysAreLocked) {
   // only then would start windowed.
   desktop.onLock = [this] { writeBytes(folder.file("setup.dat"), "0,0\r\n"); };
   activate("1,0\r\n");
-  EXPECT_EQ(desktop.log(), (Log{"lockKeys on", "maximize", "screen", "SetResolution 640x480"}))
+  EXPECT_EQ(desktop.log(), (Log{"lockKeys on", "maximize", "SetResolution 640x480"}))
       << "the lock goes on first, and the full screen the file asked for follows";
 }
 
@@ -142,7 +133,7 @@ TEST_F(Startup, EndPlaysItsSoundThenReleasesKeysThenCloses) {
   form.pointerDown(x, y);
   form.pointerUp(x, y);
   EXPECT_TRUE(form.unloaded());
-  EXPECT_EQ(desktop.log(), (Log{"lockKeys on", "maximize", "screen", "SetResolution 640x480",
+  EXPECT_EQ(desktop.log(), (Log{"lockKeys on", "maximize", "SetResolution 640x480",
                                 "wave sync data/spatne.wav", "lockKeys off", "restoreDisplay", "lockKeys off",
                                 "endProgram"}));
 }
@@ -150,10 +141,10 @@ TEST_F(Startup, EndPlaysItsSoundThenReleasesKeysThenCloses) {
 TEST_F(Startup, AnyOtherCloseRestoresTheDisplayAndReleasesTheKeys) {
   activate("1,0\r\n");
   form.unload();  // the window closed, or SIGINT/SIGTERM turned into a quit
-  EXPECT_EQ(desktop.log(), (Log{"lockKeys on", "maximize", "screen", "SetResolution 640x480", "restoreDisplay",
-                                "lockKeys off", "endProgram"}));
+  const Log closed{"lockKeys on", "maximize", "SetResolution 640x480", "restoreDisplay", "lockKeys off", "endProgram"};
+  EXPECT_EQ(desktop.log(), closed);
   form.unload();  // a second close finds the window gone and does nothing more
-  EXPECT_EQ(desktop.log().size(), 7u);
+  EXPECT_EQ(desktop.log(), closed);
 }
 
 }  // namespace

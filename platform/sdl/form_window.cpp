@@ -19,6 +19,12 @@
 
 namespace zk::sdl {
 
+namespace {
+// The program whose window this is ("tarvo" or "setup"), as initVideo was
+// told: the name its lines on stderr begin with.
+std::string programName = "tarvo";
+}  // namespace
+
 std::int64_t steadyMicros() {
   using namespace std::chrono;
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
@@ -30,6 +36,7 @@ void leaveProgram(int status) {
 }
 
 bool initVideo(const char* program) {
+  programName = program;
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   int started;
   {
@@ -148,7 +155,7 @@ void FormWindow::paintNow() {
     // SDL dropped the surface we drew into without telling us in time (it
     // does so on every change of full screen, even at the same size): take
     // the new one and paint it whole.
-    std::cerr << "tarvo: the window's surface was replaced (" << SDL_GetError() << "); painting it again\n";
+    std::cerr << programName << ": the window's surface was replaced (" << SDL_GetError() << "); painting it again\n";
     attachRenderer();
     if (!present()) {
       // Still not there: leave the form owing a full paint for the next turn.

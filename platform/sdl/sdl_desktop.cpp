@@ -20,13 +20,6 @@ void SdlDesktop::maximize() {
   if (window_) SDL_MaximizeWindow(window_);
 }
 
-ScreenMetrics SdlDesktop::screen() {
-  SDL_DisplayMode mode{};
-  const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
-  SDL_GetDesktopDisplayMode(display, &mode);
-  return {mode.w * 15, mode.h * 15, 15, 15};
-}
-
 void SdlDesktop::SetResolution(float width, float height) {
   if (!window_) return;
   if (!displayModesAreReal()) {

@@ -12,7 +12,6 @@ class SdlDesktop : public Desktop {
   void attach(SDL_Window* window) { window_ = window; }
   bool lockKeys(bool on) override;
   void maximize() override;
-  ScreenMetrics screen() override;
   void SetResolution(float width, float height) override;
   void restoreDisplay() override;
   void endProgram() override { ended_ = true; }

@@ -17,6 +17,7 @@ source "$here/../tests/e2e/lib/weston.sh"
 E2E_NAME=bench-wayland
 E2E_BUILD=$build
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zk-bench.XXXXXX")
+E2E_FAILS="$build/bench-failures"
 trap 'e2e_stop_game; wl_stop_weston; e2e_cleanup' EXIT
 for tool in Xvfb xdotool weston Xwayland; do
   command -v "$tool" >/dev/null || { echo "bench: $tool is not installed"; exit 1; }

@@ -40,8 +40,9 @@ wl_start_weston() {
   window=$(timeout 10 xdotool search --sync --class '^Weston Compositor$' | head -n 1)
   [ -n "$window" ] || e2e_fail "weston's window is not on the X server"
   xdotool windowfocus "$window"
-  # Its output is drawn once the desktop's background is up.
-  until wl_shot desktop && [ "$(e2e_colour_count "$SHOT" 0 0 16 16 "$WL_BACKGROUND" 2)" = 256 ]; do
+  # Its output is drawn once the desktop's background is up (looked for in
+  # the top-right corner, where weston's pointer never starts).
+  until wl_shot desktop && [ "$(WIN_X=0 WIN_Y=0 e2e_colour_count "$SHOT" $((WL_W - 16)) 0 "$WL_W" 16 "$WL_BACKGROUND" 2)" = 256 ]; do
     [ "$(date +%s)" -lt "$deadline" ] || e2e_fail "weston's desktop was not drawn within 20 s" "$SHOT"
     sleep 0.2
   done

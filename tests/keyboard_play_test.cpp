@@ -43,12 +43,17 @@ class KeyboardPlay : public StartedGameFixture {
   }
 
   void push(Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    pushOnLayout(type, SDL_GetScancodeFromKey(key), key, mod, repeat);
+  }
+  // A key as a layout other than the test driver's own reports it: the
+  // key's place (scancode) and what the layout writes on it (keycode).
+  void pushOnLayout(Uint32 type, SDL_Scancode place, SDL_Keycode key, Uint16 mod = KMOD_NONE, bool repeat = false) {
     SDL_Event ev{};
     ev.type = type;
     ev.key.windowID = SDL_GetWindowID(window_->window());
     ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     ev.key.keysym.sym = key;
-    ev.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    ev.key.keysym.scancode = place;
     ev.key.keysym.mod = mod;
     ev.key.repeat = repeat ? 1 : 0;
     ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
@@ -188,6 +193,104 @@ TEST_P(KeyTable, PressLightsAndSinksReleaseClicks) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, KeyTable, ::testing::ValuesIn(kKeys),
                          [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// Lifelines go by the key's place on the number row, whatever the layout
+// writes there (the Czech one: + ě š, digits only with Shift; the French
+// one: & é "); answers and New game go by the letter the layout writes, even
+// where the layout puts that letter on another key.
+struct LayoutKey {
+  const char* name;
+  SDL_Scancode place;
+  SDL_Keycode writes;
+  Uint16 mod;
+  bool (*done)(const HraForm&);
+};
+
+void PrintTo(const LayoutKey& k, std::ostream* os) { *os << k.name; }
+
+bool fiftyUsed(const HraForm& f) { return !f.napo50.Enabled; }
+bool phoned(const HraForm& f) { return f.telefon.Tag.get() == "zvet"; }
+bool polled(const HraForm& f) { return f.napub.Caption.get() == "1"; }
+bool answeredB(const HraForm& f) { return f.otazka.Caption.get() == "2"; }
+
+const LayoutKey kLayoutKeys[] = {
+    {"cz_1_plus", SDL_SCANCODE_1, SDLK_PLUS, KMOD_NONE, fiftyUsed},
+    {"cz_2_e_caron", SDL_SCANCODE_2, SDL_Keycode(0x11B), KMOD_NONE, phoned},
+    {"cz_3_s_caron", SDL_SCANCODE_3, SDL_Keycode(0x161), KMOD_NONE, polled},
+    {"cz_shift_3", SDL_SCANCODE_3, SDLK_3, KMOD_LSHIFT, polled},
+    {"fr_1_ampersand", SDL_SCANCODE_1, SDLK_AMPERSAND, KMOD_NONE, fiftyUsed},
+    {"fr_2_e_acute", SDL_SCANCODE_2, SDL_Keycode(0xE9), KMOD_NONE, phoned},
+    {"fr_3_quote", SDL_SCANCODE_3, SDLK_QUOTEDBL, KMOD_NONE, polled},
+    {"keypad_2", SDL_SCANCODE_KP_2, SDLK_KP_2, KMOD_NONE, phoned},
+    {"dvorak_B_on_the_N_key", SDL_SCANCODE_N, SDLK_b, KMOD_NONE, answeredB},
+};
+
+class LayoutTable : public KeyboardPlay, public ::testing::WithParamInterface<LayoutKey> {};
+
+TEST_P(LayoutTable, KeyDoesItsWork) {
+  const LayoutKey& k = GetParam();
+  startGame('B');
+  pushOnLayout(SDL_KEYDOWN, k.place, k.writes, k.mod);
+  pushOnLayout(SDL_KEYUP, k.place, k.writes, k.mod);
+  EXPECT_TRUE(k.done(form));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTable, ::testing::ValuesIn(kLayoutKeys),
+                         [](const ::testing::TestParamInfo<LayoutKey>& info) { return std::string(info.param.name); });
+
+// A key lights its button only while it is down: released, the buttons look
+// as the pointer's place makes them look: lit under it, dark elsewhere, also
+// on the next question and on a lifeline the key just used.
+struct LightCase {
+  const char* name;
+  SDL_Keycode key;
+  Pixel (*pointerAt)(const HraForm&);  // nullptr: the pointer is out of the window
+};
+
+void PrintTo(const LightCase& c, std::ostream* os) { *os << c.name; }
+
+const LightCase kLightCases[] = {
+    {"right_B_pointer_outside", SDLK_b, nullptr},
+    {"right_B_pointer_on_D", SDLK_b, [](const HraForm& f) { return centreOf(f.d); }},
+    {"wrong_A_pointer_on_the_bare_window", SDLK_a, [](const HraForm&) { return Pixel{100, 300}; }},
+    {"fifty_pointer_outside", SDLK_1, nullptr},
+    {"phone_pointer_on_audience", SDLK_2, [](const HraForm& f) { return centreOf(f.napopub); }},
+    {"audience_pointer_on_C", SDLK_3, [](const HraForm& f) { return centreOf(f.c); }},
+};
+
+class LightTable : public KeyboardPlay, public ::testing::WithParamInterface<LightCase> {};
+
+TEST_P(LightTable, KeysLightingEndsWithItsPress) {
+  const LightCase& k = GetParam();
+  startGame('B');
+  Control* under = nullptr;
+  if (k.pointerAt) {
+    const Pixel p = k.pointerAt(form);
+    form.pointerMove(p.x, p.y);
+    under = form.controlAt(p.x, p.y);
+  } else {
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    leave.window.windowID = SDL_GetWindowID(window_->window());
+    ASSERT_EQ(SDL_PushEvent(&leave), 1);
+    window_->pump();
+  }
+  keyDown(k.key);
+  keyUp(k.key);
+  ticks(200);  // the next question, or the loss, has settled
+  const std::pair<Control*, Control*> looks[] = {{&form.a, &form.oa},         {&form.b, &form.ob},
+                                                 {&form.c, &form.oc},         {&form.d, &form.od},
+                                                 {&form.napo50, &form.o50},   {&form.napotel, &form.otel},
+                                                 {&form.napopub, &form.opub}};
+  for (const auto& [button, lit] : looks) {
+    const bool shouldShine = button == under && button->live();
+    EXPECT_EQ(button->Picture.get() == lit->Picture.get(), shouldShine) << button->name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LightTable, ::testing::ValuesIn(kLightCases),
+                         [](const ::testing::TestParamInfo<LightCase>& info) { return std::string(info.param.name); });
 
 // Disabled is disabled: before the game the answers do nothing, before the
 // intro ends the lifelines do nothing, and New game works once.

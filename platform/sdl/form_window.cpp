@@ -199,16 +199,20 @@ void FormWindow::show() {
 }
 
 namespace {
-// The key a form's shortcuts know it by: a lower-case letter, a digit (of the
-// keypad too) or Escape; 0 for any other key. A key pressed with Ctrl, Alt or
-// the system key belongs to the desktop, not to the form.
+// The key a form's shortcuts know it by: a lower-case letter, a digit or
+// Escape; 0 for any other key. Letters go by what the layout writes on the
+// key; digits by the key's place on the number row (or the keypad), since
+// many layouts, the Czech one among them, put other characters there and
+// the digits only under Shift. A key pressed with Ctrl, Alt or the system
+// key belongs to the desktop, not to the form.
 char shortcutKey(const SDL_Keysym& key, bool pressed) {
   if (pressed && (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return 0;
+  const SDL_Scancode s = key.scancode;
+  if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return char('1' + (s - SDL_SCANCODE_1));
+  if (s >= SDL_SCANCODE_KP_1 && s <= SDL_SCANCODE_KP_9) return char('1' + (s - SDL_SCANCODE_KP_1));
+  if (s == SDL_SCANCODE_0 || s == SDL_SCANCODE_KP_0) return '0';
   const SDL_Keycode k = key.sym;
   if (k >= SDLK_a && k <= SDLK_z) return char('a' + (k - SDLK_a));
-  if (k >= SDLK_0 && k <= SDLK_9) return char('0' + (k - SDLK_0));
-  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return char('1' + (k - SDLK_KP_1));
-  if (k == SDLK_KP_0) return '0';
   if (k == SDLK_ESCAPE) return Form::kEscapeKey;
   return 0;
 }
@@ -226,6 +230,9 @@ void FormWindow::noteWindowEvent(const SDL_Event& ev) {
   switch (ev.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
       closeAsked_ = true;
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      form_.pointerLeft();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:

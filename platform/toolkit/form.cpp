@@ -56,6 +56,7 @@ void fire(const std::function<void()>& handler) {
 }  // namespace
 
 void Form::pointerMove(int x, int y) {
+  notePointer(x, y);
   if (pressed_) {
     // The pressed control holds the pointer until the button is released.
     fire(pressed_->MouseMove);
@@ -68,6 +69,7 @@ void Form::pointerMove(int x, int y) {
 }
 
 void Form::pointerDown(int x, int y, bool secondOfDouble) {
+  notePointer(x, y);
   if (pressed_ || keyPressed_) return;  // a second button, or a key, holds one already
   Control* c = controlAt(x, y);
   if (!c) {
@@ -90,6 +92,7 @@ void Form::pointerDown(int x, int y, bool secondOfDouble) {
 }
 
 void Form::pointerUp(int x, int y) {
+  notePointer(x, y);
   Control* c = pressed_;
   if (!c) return;
   pressed_ = nullptr;
@@ -131,6 +134,11 @@ bool Form::shortcutUp(char key) {
   keyHeld_ = 0;
   fire(c->MouseUp);
   if (c->live()) fire(c->Click);
+  // The key lit the control as if the pointer stood on it; now the pointer's
+  // real place decides again, as if it came there over the bare window.
+  if (unloaded_ || pressed_ || keyPressed_) return true;
+  fire(MouseMove);
+  if (Control* under = pointerInside_ ? controlAt(pointerX_, pointerY_) : nullptr) fire(under->MouseMove);
   return true;
 }
 

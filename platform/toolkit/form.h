@@ -58,6 +58,8 @@ class Form {
   // MouseDown nor Click (its release still raises MouseUp).
   void pointerDown(int x, int y, bool secondOfDouble = false);
   void pointerUp(int x, int y);
+  // The pointer went out of the window: nothing lies under it any more.
+  void pointerLeft() { pointerInside_ = false; }
   // The control that takes pointer input at a point (nullptr: the window).
   Control* controlAt(int x, int y) const;
   // The pointer shape to show at a point.
@@ -78,7 +80,9 @@ class Form {
   // key is the release and, as over the control, its click. A control that
   // takes no pointer input at that moment (hidden or disabled) takes no key
   // either, and a key does nothing while the pointer holds a control down.
-  // Keys are lower-case letters, digits and kEscapeKey.
+  // The key's lighting ends with its press: once released, the controls
+  // look as the pointer's place makes them look, as if it had just come
+  // there over the bare window. Keys are lower-case letters, digits and kEscapeKey.
   static constexpr char kEscapeKey = '\x1b';
   void setShortcut(char key, Control& c);
   // Both return whether the key stands for a control of this form.
@@ -134,6 +138,15 @@ class Form {
   std::vector<std::pair<char, Control*>> shortcuts_;
   Control* keyPressed_ = nullptr;  // held down by the key keyHeld_
   char keyHeld_ = 0;
+  // Where the pointer last was in the window, while it is in it.
+  bool pointerInside_ = false;
+  int pointerX_ = 0;
+  int pointerY_ = 0;
+  void notePointer(int x, int y) {
+    pointerInside_ = true;
+    pointerX_ = x;
+    pointerY_ = y;
+  }
   std::function<std::int64_t()> clock_;
   Measure measure_;
   void invalidate(Control& c);

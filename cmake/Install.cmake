@@ -19,19 +19,23 @@ file(RELATIVE_PATH ZK_DATA_FROM_PROGRAMS "/${ZK_INSTALL_GAMES_DIR}" "/${ZK_INSTA
 set_property(SOURCE "${CMAKE_SOURCE_DIR}/platform/data_location.cpp" APPEND PROPERTY
   COMPILE_DEFINITIONS "ZK_DATA_FROM_PROGRAMS=\"${ZK_DATA_FROM_PROGRAMS}\"")
 
-# The rest is Linux's: a Windows build is shipped as a folder of its own.
-if(WIN32)
-  return()
-endif()
-
 # The version and the release date come from the top of the changelog, so the
-# package, the metadata and the manual pages always agree with it.
+# package, the metadata, the manual pages and the programs' --version always
+# agree with it.
 file(STRINGS "${ZK_LINUX_DIR}/changelog" ZK_CHANGELOG)
 list(GET ZK_CHANGELOG 0 ZK_CHANGELOG_HEAD)
 if(NOT ZK_CHANGELOG_HEAD MATCHES "^tarvo \\(([^)]+)\\)")
   message(FATAL_ERROR "packaging/linux/changelog does not start with `tarvo (<version>)`")
 endif()
 set(ZK_VERSION "${CMAKE_MATCH_1}")
+set_property(SOURCE "${CMAKE_SOURCE_DIR}/platform/command_line.cpp" APPEND PROPERTY
+  COMPILE_DEFINITIONS "ZK_VERSION=\"${ZK_VERSION}\"")
+
+# The rest is Linux's: a Windows build is shipped as a folder of its own.
+if(WIN32)
+  return()
+endif()
+
 list(FILTER ZK_CHANGELOG INCLUDE REGEX "^ -- ")
 list(GET ZK_CHANGELOG 0 ZK_CHANGELOG_SIGNED)
 if(NOT ZK_CHANGELOG_SIGNED MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "game/hra_form.h"
+#include "platform/command_line.h"
 #include "platform/data_location.h"
 #include "platform/date_time_text.h"
 #include "platform/notice.h"
@@ -27,10 +28,13 @@ int main(int argc, char** argv) {
   std::setlocale(LC_TIME, "");
   std::optional<int> askedScale;
   try {
+    const zk::CommandLineAsk ask = zk::readCommandLine(argc, argv, true);
+    if (ask == zk::CommandLineAsk::Help) return std::cout << zk::usageText("tarvo", true), zk::kExitDone;
+    if (ask == zk::CommandLineAsk::Version) return std::cout << zk::versionText("tarvo"), zk::kExitDone;
     askedScale = zk::sdl::scaleFromArguments(argc, argv);
   } catch (const std::invalid_argument& e) {
-    std::cerr << "tarvo: " << e.what() << "\nusage: tarvo [--scale N]\n";
-    return 2;
+    std::cerr << "tarvo: " << e.what() << "\n" << zk::usageText("tarvo", true);
+    return zk::kExitBadCommandLine;
   }
   zk::sdl::enterProgramFolder();
   zk::builtinBank();  // a broken question table stops the game before it shows

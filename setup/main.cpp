@@ -2,8 +2,11 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <iostream>
+#include <stdexcept>
 #include <string>
 
+#include "platform/command_line.h"
 #include "platform/notice.h"
 #include "platform/sdl/form_window.h"
 #include "platform/sdl/program_folder.h"
@@ -12,7 +15,15 @@
 
 // With these arguments SDL can start the program on every system (on Windows
 // from its own WinMain).
-int main(int, char**) {
+int main(int argc, char** argv) {
+  try {
+    const zk::CommandLineAsk ask = zk::readCommandLine(argc, argv, false);
+    if (ask == zk::CommandLineAsk::Help) return std::cout << zk::usageText("tarvo-setup", false), zk::kExitDone;
+    if (ask == zk::CommandLineAsk::Version) return std::cout << zk::versionText("tarvo-setup"), zk::kExitDone;
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "setup: " << e.what() << "\n" << zk::usageText("tarvo-setup", false);
+    return zk::kExitBadCommandLine;
+  }
   zk::sdl::enterProgramFolder();
   if (!zk::sdl::initVideo("setup")) return 1;
   try {

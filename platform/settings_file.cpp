@@ -18,6 +18,37 @@ bool blank(char ch) { return ch == ' ' || ch == '\t'; }
 bool lineEnd(char ch) { return ch == '\r' || ch == '\n'; }
 
 std::string failure(const std::string& what, int err) { return what + ": " + std::strerror(err ? err : EIO); }
+
+// The text of the file's head as the bytes of its characters: a UTF-8 byte
+// order mark (as Windows Notepad writes one) is skipped, and a UTF-16 text
+// with its mark is taken character by character, each one that is not plain
+// ASCII becoming a byte that no field can be made of.
+std::string textOf(const std::string& bytes) {
+  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) return bytes.substr(3);
+  const bool little = bytes.rfind("\xFF\xFE", 0) == 0, big = bytes.rfind("\xFE\xFF", 0) == 0;
+  if (!little && !big) return bytes;
+  std::string text;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    const unsigned char low = bytes[little ? i : i + 1], high = bytes[little ? i + 1 : i];
+    text += high == 0 && low < 0x80 ? char(low) : '\x80';
+  }
+  return text;
+}
+
+// Where a link leads, through a chain of them; the path itself when it is no
+// link. A link to nothing leads to where the file would be.
+std::filesystem::path followLinks(std::filesystem::path path, std::error_code& ec) {
+  for (int hops = 0; hops < 40; ++hops) {
+    const auto kind = std::filesystem::symlink_status(path, ec).type();
+    if (kind == std::filesystem::file_type::not_found) ec.clear();
+    if (ec || kind != std::filesystem::file_type::symlink) return path;
+    const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+    if (ec) return path;
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  return path;
+}
 }  // namespace
 
 std::optional<std::vector<std::string>> readSettingsFields(const std::string& path) {
@@ -25,7 +56,7 @@ std::optional<std::vector<std::string>> readSettingsFields(const std::string& pa
   // good as no file; a pipe is never waited on.
   const std::optional<std::string> read = readFileHead(utf8Path(path), kReadLimit);
   if (!read) return std::nullopt;
-  const std::string& head = *read;
+  const std::string head = textOf(*read);
 
   std::vector<std::string> fields;
   std::size_t i = 0;
@@ -53,27 +84,34 @@ std::optional<int> settingNumber(const std::string& field) {
 
 bool settingIsOn(const std::string& field) { return settingNumber(field) == 1; }
 
+std::optional<std::pair<int, int>> readSettingNumbers(const std::string& path) {
+  const auto fields = readSettingsFields(path);
+  if (!fields || fields->size() < 2) return std::nullopt;
+  const auto fullScreen = settingNumber((*fields)[0]), music = settingNumber((*fields)[1]);
+  if (!fullScreen || !music) return std::nullopt;
+  return std::make_pair(*fullScreen, *music);
+}
+
+std::string unreadableSettings(const std::string& path) { return path + " is missing or holds no settings"; }
+
 Settings loadSettings(const std::string& path) {
-  auto fields = readSettingsFields(path);
-  if (!fields || fields->size() < 2) {
-    tellPlayer("tarvo", path + (fields ? " holds fewer than two settings" : " is missing or unreadable") +
-                            "; playing windowed with music");
+  const auto numbers = readSettingNumbers(path);
+  if (!numbers) {
+    tellPlayer("tarvo", unreadableSettings(path) + "; playing windowed with music");
     return {};
   }
-  return {settingIsOn((*fields)[0]), settingIsOn((*fields)[1]), true};
+  return {numbers->first == 1, numbers->second == 1, true};
 }
 
 std::string writeSettings(const std::string& path, int fullScreen, int music) {
   // A player who keeps setup.dat as a link to a file elsewhere keeps the
   // link: the file replaced is the one it leads to, and the temporary file
   // is made in that file's folder, so the last step is a rename within it.
-  std::filesystem::path target = utf8Path(path);
+  // A link whose file is gone is the same wish: the file is made where it
+  // leads, in a folder that must already be there (none is made for it).
   std::error_code ec;
-  if (std::filesystem::is_symlink(target, ec)) {
-    auto resolved = std::filesystem::weakly_canonical(target, ec);
-    if (ec) return "cannot follow " + path + ": " + ec.message();
-    target = resolved;
-  }
+  const std::filesystem::path target = followLinks(utf8Path(path), ec);
+  if (ec) return "cannot follow " + path + ": " + ec.message();
 
   switch (fileKind(target)) {
     case FileKind::Missing:

@@ -40,10 +40,6 @@ void button(Control& c, int left, const char* text) {
   c.Font.init(toolFont());
 }
 
-// A box shows a setting as on only for a 1; anything else the file may hold
-// (2, -1, words) shows as cleared, and the tool itself only ever writes 0 or 1.
-int boxValue(const std::string& field) { return settingNumber(field) == 1 ? 1 : 0; }
-
 }  // namespace
 
 Forma::Forma(FormaServices services)
@@ -78,24 +74,24 @@ Forma::Forma(FormaServices services)
 void Forma::Form_Load() {
   const SettingsLocation& where = services_.settings;
   const bool firstStart = settingsNotMadeYet(where);
-  const auto fields =
-      firstStart || where.file.empty() ? std::nullopt : readSettingsFields(utf8Name(where.file));
-  if (!fields || fields->size() < 2) {
+  const auto numbers =
+      firstStart || where.file.empty() ? std::nullopt : readSettingNumbers(utf8Name(where.file));
+  if (!numbers) {
     // The game plays windowed with music in this case, so show just that;
     // "Použít" then writes a proper file. An installed copy's first start
     // is not worth a word.
     if (!firstStart) {
-      const std::string what = where.file.empty() ? where.problem
-                               : utf8Name(where.file) + (fields ? " holds fewer than two settings"
-                                                                : " is missing or unreadable");
+      const std::string what = where.file.empty() ? where.problem : unreadableSettings(utf8Name(where.file));
       tellPlayer("setup", what + "; showing full screen off and music on");
     }
     obraz.Value = 0;
     hudba.Value = 1;
     return;
   }
-  obraz.Value = boxValue((*fields)[0]);
-  hudba.Value = boxValue((*fields)[1]);
+  // A box shows a setting as on only for a 1; any other number the file may
+  // hold (2, -1) shows as cleared, and the tool itself only ever writes 0 or 1.
+  obraz.Value = numbers->first == 1 ? 1 : 0;
+  hudba.Value = numbers->second == 1 ? 1 : 0;
 }
 
 void Forma::pouzit_Click() {

@@ -53,7 +53,18 @@ const ReadCase kReadCases[] = {
     {"third_field_ignored", "1,1,9", std::vector<std::string>{"1", "1"}, true, true, true, 1, 1},
     {"one_field_per_line", "1\r\n1\r\n", std::vector<std::string>{"1", "1"}, true, true, true, 1, 1},
     {"number_one_spelt_01", "01,0", std::vector<std::string>{"01", "0"}, true, false, true, 1, 0},
-    {"binary_garbage", kGarbage, std::vector<std::string>{"\x89PNG", "\x1a"}, false, false, true, 0, 0},
+    // Unreadable settings, whatever their kind: the defaults, windowed with music.
+    {"binary_garbage", kGarbage, std::vector<std::string>{"\x89PNG", "\x1a"}, false, true, false, 0, 1},
+    {"words", "x,y\r\n", std::vector<std::string>{"x", "y"}, false, true, false, 0, 1},
+    {"one_field_not_a_number", "1,ano", std::vector<std::string>{"1", "ano"}, false, true, false, 0, 1},
+    // A byte order mark, as Windows Notepad saves one, is not part of the text.
+    {"utf8_mark", "\xEF\xBB\xBF" "1,1\r\n", std::vector<std::string>{"1", "1"}, true, true, true, 1, 1},
+    {"utf16_little_endian", std::string("\xFF\xFE" "1\0,\0" "1\0\r\0\n\0", 12), std::vector<std::string>{"1", "1"},
+     true, true, true, 1, 1},
+    {"utf16_big_endian", std::string("\xFE\xFF" "\0" "1\0,\0" "0\0\r\0\n", 12), std::vector<std::string>{"1", "0"},
+     true, false, true, 1, 0},
+    {"utf16_without_its_mark", std::string("1\0,\0" "1\0\r\0\n\0", 10), std::vector<std::string>{std::string("1\0", 2), std::string("\0" "1\0", 3)},
+     false, true, false, 0, 1},
     {"ten_megabytes", bigFile(), std::vector<std::string>{"0", "1"}, false, true, true, 0, 1},
     {"missing", std::nullopt, std::nullopt, false, true, false, 0, 1},
 };
@@ -70,15 +81,25 @@ TEST_P(ReadSettings, GameAndToolReadTheSameFields) {
 
   EXPECT_EQ(readSettingsFields(path), c.fields);
 
+  ::testing::internal::CaptureStderr();
   const Settings game = loadSettings(path);
+  const std::string gameSaid = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(game.fullScreen, c.fullScreen);
   EXPECT_EQ(game.music, c.music);
   EXPECT_EQ(game.fromFile, c.fromFile);
 
   Forma tool(FormaServices{{path}, {}});
+  ::testing::internal::CaptureStderr();
   tool.Load();
+  const std::string toolSaid = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(tool.obraz.Value.get(), c.obraz);
   EXPECT_EQ(tool.hudba.Value.get(), c.hudba);
+
+  // Unreadable settings of every kind are told in the same one line; good
+  // ones without a word.
+  const std::string line = unreadableSettings(path);
+  EXPECT_EQ(gameSaid, c.fromFile ? "" : "tarvo: " + line + "; playing windowed with music\n");
+  EXPECT_EQ(toolSaid, c.fromFile ? "" : "setup: " + line + "; showing full screen off and music on\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ReadSettings, ::testing::ValuesIn(kReadCases),
@@ -224,6 +245,7 @@ struct WriteCase {
     NoSuchFolder,
     Link,
     LinkToNothing,
+    LinkIntoNoFolder,  // a link to nothing in a folder that is not there
   } obstacle;
   bool succeeds;
   std::string bytesAfter;  // in setup.dat (or the file the link points to)
@@ -237,8 +259,10 @@ const WriteCase kWriteCases[] = {
     {"read_only_file_left_alone", "0,0\r\n", WriteCase::ReadOnlyFile, false, "0,0\r\n"},
     {"folder_missing", std::nullopt, WriteCase::NoSuchFolder, false, ""},
     {"link_written_through", "0,1\r\n", WriteCase::Link, true, "1,0\r\n"},
-    // Nothing is made wherever a stray link leads; the link gives way to the file.
-    {"link_to_nothing_is_replaced", std::nullopt, WriteCase::LinkToNothing, true, "1,0\r\n"},
+    // The link is the player's wish to keep the file elsewhere, kept also when
+    // its file is gone; but no folder is made for it.
+    {"link_to_nothing_is_followed", std::nullopt, WriteCase::LinkToNothing, true, "1,0\r\n"},
+    {"link_into_no_folder_fails_and_stays", std::nullopt, WriteCase::LinkIntoNoFolder, false, ""},
 };
 
 void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
@@ -258,8 +282,11 @@ TEST_P(WriteSettings, LeavesOneWholeLineOrTheOldFileAndNothingElse) {
   if (c.obstacle == WriteCase::Link || c.obstacle == WriteCase::LinkToNothing) {
     fs::create_directory(folder.file("real"));
     stored = folder.file("real/settings.dat");
+    fs::create_symlink("real/settings.dat", path);  // relative, as a player makes one
+  }
+  if (c.obstacle == WriteCase::LinkIntoNoFolder) {
+    stored = folder.file("gone/settings.dat");
     fs::create_symlink(stored, path);
-    if (c.obstacle == WriteCase::LinkToNothing) stored = path;
   }
   if (c.oldBytes) writeBytes(stored, *c.oldBytes);
   if (c.obstacle == WriteCase::OldTempNamesTaken) {
@@ -271,7 +298,8 @@ TEST_P(WriteSettings, LeavesOneWholeLineOrTheOldFileAndNothingElse) {
   if (c.oldBytes && c.obstacle == WriteCase::None) fs::permissions(stored, fs::perms(0600));
   std::vector<std::string> expected = entries(folder.path());
   if (c.succeeds && !c.oldBytes && c.obstacle == WriteCase::None) expected = {"setup.dat"};
-  const std::vector<std::string> expectedReal = entries(folder.file("real"));
+  std::vector<std::string> expectedReal = entries(folder.file("real"));
+  if (c.obstacle == WriteCase::LinkToNothing) expectedReal = {"settings.dat"};
 
   const std::string error = writeSettings(path, 1, 0);
 
@@ -286,11 +314,10 @@ TEST_P(WriteSettings, LeavesOneWholeLineOrTheOldFileAndNothingElse) {
     EXPECT_TRUE(fs::is_symlink(folder.file("setup.dat.tmp")));
     EXPECT_FALSE(fs::is_symlink(path));
   }
-  if (c.obstacle == WriteCase::Link) {
-    EXPECT_TRUE(fs::is_symlink(path));
-  }
-  if (c.obstacle == WriteCase::LinkToNothing) {
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+  if (c.obstacle == WriteCase::Link || c.obstacle == WriteCase::LinkToNothing ||
+      c.obstacle == WriteCase::LinkIntoNoFolder) {
+    EXPECT_TRUE(fs::is_symlink(path)) << "the link stays";
+    EXPECT_FALSE(fs::exists(folder.file("gone"))) << "no folder is made";
   }
   if (c.oldBytes && c.obstacle == WriteCase::None) {
     EXPECT_EQ(fs::status(stored).permissions(), fs::perms(0600));  // the player's permissions stay

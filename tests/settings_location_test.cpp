@@ -126,7 +126,7 @@ TEST_F(PerUser, ABrokenFileIsStillReported) {
   ::testing::internal::CaptureStderr();
   const Settings s = loadSettingsAt(where);
   const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("fewer than two"), std::string::npos) << said;
+  EXPECT_NE(said.find(unreadableSettings(where.file.string())), std::string::npos) << said;
   EXPECT_TRUE(s.music);
 }
 
@@ -136,7 +136,7 @@ TEST_F(PerUser, AMissingFileBesideTheProgramsIsStillReported) {
   ::testing::internal::CaptureStderr();
   loadSettingsAt(beside);
   const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("missing or unreadable"), std::string::npos) << said;
+  EXPECT_NE(said.find(unreadableSettings(root.file("setup.dat"))), std::string::npos) << said;
 }
 
 TEST_F(PerUser, NoHomeGivesTheDefaultsAndSaysWhy) {

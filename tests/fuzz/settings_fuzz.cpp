@@ -1,8 +1,9 @@
 // Fuzzing the settings file reader: whatever bytes setup.dat holds, reading
 // it must not crash, and what comes back must keep the file's promises: at
 // most two fields, each cut at a comma or line end with its blanks trimmed,
-// each taken from the head of the file, and the on/off reading of a field
-// agreeing with the number it holds.
+// each taken from the head of the file (after a UTF-8 byte order mark), the
+// on/off reading of a field agreeing with the number it holds, and the
+// settings read only from two fields that are both numbers.
 #include <unistd.h>
 
 #include <cstdint>
@@ -48,10 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(fields.has_value(), "an existing file was reported unreadable");
   require(fields->size() <= 2, "more than two fields");
   const std::string head = bytes.substr(0, 256);
+  // A UTF-16 text is read as its characters, so its fields are not the
+  // file's bytes; a UTF-8 one's mark is no part of the text.
+  const bool utf16 = head.rfind("\xFF\xFE", 0) == 0 || head.rfind("\xFE\xFF", 0) == 0;
+  const std::string text = head.rfind("\xEF\xBB\xBF", 0) == 0 ? head.substr(3) : head;
   for (const std::string& field : *fields) {
     require(field.find_first_of(",\r\n") == std::string::npos, "a field holds a comma or a line break");
     require(field.empty() || (!blank(field.front()) && !blank(field.back())), "a field keeps blanks around it");
-    require(head.find(field) != std::string::npos, "a field that the head of the file does not hold");
+    require(utf16 || text.find(field) != std::string::npos, "a field that the head of the file does not hold");
 
     const auto number = zk::settingNumber(field);
     require(zk::settingIsOn(field) == (number == 1), "on/off disagrees with the field's number");
@@ -63,10 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   // A head with no separators and something in it is one field, the head trimmed.
-  if (head.find_first_of(",\r\n") == std::string::npos && head.find_first_not_of(" \t") != std::string::npos) {
+  if (!utf16 && text.find_first_of(",\r\n") == std::string::npos && text.find_first_not_of(" \t") != std::string::npos) {
     require(fields->size() == 1, "a file without separators gave other than one field");
-    const std::size_t from = head.find_first_not_of(" \t"), to = head.find_last_not_of(" \t");
-    require((*fields)[0] == head.substr(from, to - from + 1), "the one field is not the trimmed head");
+    const std::size_t from = text.find_first_not_of(" \t"), to = text.find_last_not_of(" \t");
+    require((*fields)[0] == text.substr(from, to - from + 1), "the one field is not the trimmed head");
   }
+  const auto numbers = zk::readSettingNumbers(scratchPath());
+  const bool twoNumbers =
+      fields->size() == 2 && zk::settingNumber((*fields)[0]) && zk::settingNumber((*fields)[1]);
+  require(numbers.has_value() == twoNumbers, "settings read from other than two numbers, or two numbers refused");
   return 0;
 }

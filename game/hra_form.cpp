@@ -202,6 +202,7 @@ HraForm::HraForm(HraServices services)
   label(telefon, 1740, 5160, 15, 195, colour::lightBlue, 2, fonts::f3(), "TELEFEON");
   telefon.Visible.init(false);
   label(datcas, 4920, 0, 2040, 195, colour::lightBlue, 1, fonts::f4());
+  datcas.ShrinkToFit.init(true);  // the locale's form may be longer than the Czech one
 
   // The prize ladder, waiting above the window for the intro.
   const layout::Box& ladder = layout::kLadder.start;

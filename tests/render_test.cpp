@@ -74,7 +74,10 @@ class Render : public testing::HraFixture {
     TTF_Quit();
   }
 
-  Shot paint(int width = 640, int height = 480) {
+  // scale: the form drawn that many times larger (the window's size times it).
+  Shot paint(int width = 640, int height = 480, int scale = 1) {
+    width *= scale;
+    height *= scale;
     Shot shot{width, height, {}};
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -82,6 +85,7 @@ class Render : public testing::HraFixture {
     if (renderer) {
       {
         sdl::Painter painter(renderer);
+        if (scale > 1) painter.setView(sdl::fitView(640, 480, width, height));
         painter.paint(form, width, height);
         SDL_RenderFlush(renderer);
       }
@@ -212,6 +216,59 @@ TEST_F(Render, LabelTextNeverLeavesTheLabel) {
     c.label->Caption = "";
     c.label->Alignment = oldAlignment;
   }
+}
+
+// The date and time as different locales write them show whole, at scale 1
+// and 2: what the label shows is, pixel for pixel, the whole text drawn at
+// some size with room to spare, nothing of it lying left of the label. The
+// Czech form is drawn at the label's own size.
+TEST_F(Render, DateAndTimeShowWholeInEveryLocalesForm) {
+  Control& label = form.datcas;
+  const Font natural = label.Font;
+  const int left = label.Left, width = label.Width;
+  // The label at a given size, widened far to the left, without shrinking.
+  const auto wholeAt = [&](double points, const std::string& text, int scale) {
+    const bool shrinks = label.ShrinkToFit;
+    label.ShrinkToFit = false;
+    Font f = natural;
+    f.points = points;
+    label.Font = f;
+    label.Left = left - 3000;
+    label.Width = width + 3000;
+    label.Caption = text;
+    const Shot shot = paint(640, 480, scale);
+    label.ShrinkToFit = shrinks;
+    label.Font = natural;
+    label.Left = left;
+    label.Width = width;
+    return shot;
+  };
+  for (int scale : {1, 2}) {
+    for (const char* text : {"13.12.2026 07:51:24", "12/13/2026 07:58:19 AM", "2026-12-13 07:58:19",
+                             "13/12/2026 07:58:19 odp."}) {
+      SCOPED_TRACE(std::string(text) + " at scale " + std::to_string(scale));
+      label.Caption = text;
+      const Shot shown = paint(640, 480, scale);
+      const Control::Rect f = label.pixelRect();
+      const Control::Rect r{f.x0 * scale, f.y0 * scale, f.x1 * scale, f.y1 * scale};
+      const Control::Rect leftOfIt{r.x0 - 200 * scale, r.y0, r.x0, r.y1};
+      const Shot blank = wholeAt(natural.points, "", scale);
+      double sizeShown = 0;
+      bool whole = false;
+      for (double points = natural.points; points > 4 && sizeShown == 0; points -= 0.75) {
+        const Shot drawn = wholeAt(points, text, scale);
+        if (differences(drawn, shown, r) != 0) continue;
+        sizeShown = points;
+        whole = differences(drawn, blank, leftOfIt) == 0;
+      }
+      ASSERT_NE(sizeShown, 0) << "the label shows no size of the text";
+      EXPECT_TRUE(whole) << "the text is cut at the label's left edge (shown at " << sizeShown << " pt)";
+      if (std::string(text) == "13.12.2026 07:51:24") {
+        EXPECT_EQ(sizeShown, natural.points);
+      }
+    }
+  }
+  label.Caption = "";
 }
 
 TEST_F(Render, BackgroundStaysTopLeftAndTheRestOfALargerWindowIsNavy) {

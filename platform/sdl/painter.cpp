@@ -214,7 +214,14 @@ void Painter::paintLabel(const Control& c, const Control::Rect& r, Clip clip) {
   if (c.BackStyle == 1) fill(renderer_, c.BackColor, r.x0, r.y0, r.x1, r.y1);
   if (c.Caption.get().empty()) return;
   int w = 0, h = 0;
-  SDL_Texture* t = textTexture(c.Font, c.Caption, c.ForeColor, w, h);
+  Font font = c.Font;
+  SDL_Texture* t = textTexture(font, c.Caption, c.ForeColor, w, h);
+  // One pixel smaller at a time, down to a size still read: the clock's date
+  // and time, in whatever form the player's locale writes them, show whole.
+  while (c.ShrinkToFit && t && w > r.x1 - r.x0 && pixelSize(font) > 7) {
+    font.points -= 0.75;
+    t = textTexture(font, c.Caption, c.ForeColor, w, h);
+  }
   if (!t) return;
   // At a larger scale the text is drawn from a font that much larger, so it
   // stays sharp; its width may differ from the scaled one by a pixel or so.

@@ -81,6 +81,9 @@ class Control {
   Property<int> BackStyle{this, Prop::Style, 1};  // 0 transparent, 1 opaque
   Property<int> Alignment{this, Prop::Style, 0};  // 0 left, 1 right, 2 centred
   Property<bool> AutoSize{this, Prop::Geometry, false};
+  // A label that never cuts its text short: a line too wide for it is drawn
+  // in a smaller size that fits.
+  Property<bool> ShrinkToFit{this, Prop::Style, false};
   Property<zk::Font> Font{this, Prop::Font, {}};
   Property<zk::Picture> Picture{this, Prop::Picture, {}};
   Property<bool> Stretch{this, Prop::Stretch, false};

@@ -210,28 +210,29 @@ HraForm::HraForm(HraServices services)
   penizebar.Picture.init(artPicture("penizebar"));
   penizebar.BackColor.init(colour::brightBlue);
   penizebar.AutoSize.init(true);
-  struct Rung { const char* name; const char* caption; int left, top, width; Color fore; };
+  struct Rung { const char* name; const char* caption; int width; Color fore; };
   static constexpr Rung kRungs[] = {
-      {"b15", "10 000 000.-", 1440, 1680, 1300, colour::midBlue},
-      {"b14", "5 000 000.-", 1550, 1860, 1200, colour::lightBlue},
-      {"b13", "2 500 000.-", 1550, 2040, 1200, colour::lightBlue},
-      {"b12", "1 250 000.-", 1550, 2220, 1200, colour::lightBlue},
-      {"b11", "640 000.-", 1710, 2400, 1000, colour::lightBlue},
-      {"b10", "320 000.-", 1710, 2580, 1000, colour::midBlue},
-      {"b9", "160 000.-", 1710, 2760, 1000, colour::lightBlue},
-      {"b8", "80 000.-", 1820, 2940, 1000, colour::lightBlue},
-      {"b7", "40 000.-", 1820, 3120, 1000, colour::lightBlue},
-      {"b6", "20 000.-", 1820, 3300, 1000, colour::lightBlue},
-      {"b5", "10 000.-", 1820, 3480, 1000, colour::midBlue},
-      {"b4", "5 000.-", 1920, 3660, 1000, colour::lightBlue},
-      {"b3", "3 000.-", 1920, 3840, 1000, colour::lightBlue},
-      {"b2", "2 000.-", 1920, 4015, 1000, colour::lightBlue},
-      {"b1", "1 000.-", 1920, 4200, 1000, colour::deepBlue},
+      {"b15", "10 000 000.-", 1300, colour::midBlue},
+      {"b14", "5 000 000.-", 1200, colour::lightBlue},
+      {"b13", "2 500 000.-", 1200, colour::lightBlue},
+      {"b12", "1 250 000.-", 1200, colour::lightBlue},
+      {"b11", "640 000.-", 1000, colour::lightBlue},
+      {"b10", "320 000.-", 1000, colour::midBlue},
+      {"b9", "160 000.-", 1000, colour::lightBlue},
+      {"b8", "80 000.-", 1000, colour::lightBlue},
+      {"b7", "40 000.-", 1000, colour::lightBlue},
+      {"b6", "20 000.-", 1000, colour::lightBlue},
+      {"b5", "10 000.-", 1000, colour::midBlue},
+      {"b4", "5 000.-", 1000, colour::lightBlue},
+      {"b3", "3 000.-", 1000, colour::lightBlue},
+      {"b2", "2 000.-", 1000, colour::lightBlue},
+      {"b1", "1 000.-", 1000, colour::deepBlue},
   };
   for (int i = 0; i < 15; ++i) {
     const Rung& r = kRungs[i];
     Control& rung = addChild(penizebar, r.name, Kind::Label);
-    label(rung, r.left, r.top, r.width, 195, r.fore, 0, fonts::f2(), r.caption);
+    const layout::Place& at = layout::kRungs[14 - i];
+    label(rung, at.left, at.top, r.width, 195, r.fore, 0, fonts::f2(), r.caption);
     rungs[std::size_t(15 - i)] = &rung;
   }
   rungs[1]->BackStyle.init(1);
@@ -273,7 +274,7 @@ HraForm::HraForm(HraServices services)
   image(log2, layout::kBanner.start, "log2");
   image(nvhrpic, layout::kNewGame, "onh");
   image(kon, layout::kEnd, "okon");
-  image(vyhra, 1920, 960, 2775, 855, "vyhra");
+  image(vyhra, layout::kPlaque.start, "vyhra");
   vyhra.Stretch.init(true);
   vyhra.Visible.init(false);
   image(vizit, layout::kCaption, "vizit");

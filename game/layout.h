@@ -113,6 +113,36 @@ constexpr Place emblemAtRest() {
   return at;
 }
 
+// ---- the prize ladder's rungs --------------------------------------------------
+// Each rung's amount label within the ladder panel, rung 1 first: longer
+// amounts start further left. Lit, a label fills its row from its left edge
+// to the panel's right edge, so the artwork starts each row there.
+inline constexpr Place kRungs[15] = {
+    {1920, 4200}, {1920, 4015}, {1920, 3840}, {1920, 3660}, {1820, 3480},
+    {1820, 3300}, {1820, 3120}, {1820, 2940}, {1710, 2760}, {1710, 2580},
+    {1710, 2400}, {1550, 2220}, {1550, 2040}, {1550, 1860}, {1440, 1680},
+};
+
+// ---- the win plaque ------------------------------------------------------------
+// It appears at its start and grows right and down by its step each way on
+// every tick until it is wider than its limit; the artwork draws it for the
+// size it ends at, left of the ladder, which lies over it.
+struct Growth {
+  Box start;
+  int step;
+  int widerThan;
+};
+inline constexpr Growth kPlaque{{1920, 960, 2775, 855}, 15, 6000};
+
+constexpr Box grownPlaque() {
+  Box box = kPlaque.start;
+  do {
+    box.width += kPlaque.step;
+    box.height += kPlaque.step;
+  } while (box.width <= kPlaque.widerThan);
+  return box;
+}
+
 // ---- the pointers ------------------------------------------------------------
 // The pixel of each pointer's 32 × 32 picture that does the pointing.
 inline constexpr Place kArrowTip{20, 17};     // "sipka"

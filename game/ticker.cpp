@@ -87,9 +87,9 @@ void HraForm::ovld_Timer() {
   }
   // The win picture grows to the right and down.
   if (vyhra2.Caption.get() == "1") {
-    vyhra.Width = vyhra.Width + 15;
-    vyhra.Height = vyhra.Height + 15;
-    if (vyhra.Width > 6000) vyhra2.Caption = "0";
+    vyhra.Width = vyhra.Width + layout::kPlaque.step;
+    vyhra.Height = vyhra.Height + layout::kPlaque.step;
+    if (vyhra.Width > layout::kPlaque.widerThan) vyhra2.Caption = "0";
   }
   // Date and time at the top of the window; redrawn only when the text changes.
   if (services_.dateTimeText) datcas.Caption = services_.dateTimeText();

@@ -37,18 +37,24 @@ double shareNear(const Frame& f, const Rect& r, std::uint32_t colour, int tolera
   return all ? double(near) / all : 0.0;
 }
 
-// A picture blown up to w x h as SDL smooths it (the way the window draws
-// an enlarged picture), as 0xRRGGBB: what a plaque in plain view shows.
-std::vector<std::uint32_t> stretched(const Image& image, int w, int h) {
+// A picture resized to the rectangle `where` as SDL smooths it (the way the
+// window draws a resized picture) over what the frame `under` shows there,
+// as 0xRRGGBB: what a plaque in plain view shows.
+std::vector<std::uint32_t> stretched(const Image& image, const Frame& under, const Rect& where) {
+  const int w = where.x1 - where.x0, h = where.y1 - where.y0;
   std::vector<std::uint32_t> out;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-  SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
-                                         image.height)
+  SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.pixelWidth(),
+                                         image.pixelHeight())
                      : nullptr;
   if (t) {
-    SDL_UpdateTexture(t, nullptr, image.argb.data(), image.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        static_cast<std::uint32_t*>(target->pixels)[y * (target->pitch / 4) + x] =
+            0xFF000000 | under.at(where.x0 + x, where.y0 + y);
+    SDL_UpdateTexture(t, nullptr, image.argb.data(), image.pixelWidth() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_RenderCopy(r, t, nullptr, nullptr);
     SDL_RenderPresent(r);
@@ -127,6 +133,7 @@ TEST_P(WinTable, TheLastAnswerShowsBeforeTheApplauseAndThePlaqueReadsAfterIt) {
   const WinCase& c = GetParam();
   HraForm& f = *form;
   ticks(101);  // the intro brings the lifelines in
+  const Frame rest = screen();  // the window with nothing over its rings
   click(f.nvhrpic);
   for (int question = 1; question < 15; ++question) {
     click(rightImage());
@@ -183,15 +190,15 @@ TEST_P(WinTable, TheLastAnswerShowsBeforeTheApplauseAndThePlaqueReadsAfterIt) {
   EXPECT_EQ(solidPixelsOff(atApplause, *f.find(plate.lit)->Picture.get(), plate.place, text.pixelRect()), 0)
       << "the answer's plate is not in place when the applause starts";
 
-  // After it: the plaque grows, the panel has gone back up, and the plaque's
-  // words are there to read, over the panel's place too.
+  // After it: the plaque grows, the panel has gone back up, and the plaque
+  // is there to see over the window's rings, over the panel's place too.
   ticks(100);
   EXPECT_LE(f.nappub.Top.get(), -1700) << "the audience panel stayed down";
   ASSERT_TRUE(f.vyhra.Visible.get());
   const Frame after = screen();
   const Rect plaque = f.vyhra.pixelRect();
   ASSERT_TRUE(plaque.x0 >= 0 && plaque.y0 >= 0 && plaque.x1 <= after.w && plaque.y1 <= after.h);
-  const auto expected = stretched(*f.vyhra.Picture.get(), plaque.x1 - plaque.x0, plaque.y1 - plaque.y0);
+  const auto expected = stretched(*f.vyhra.Picture.get(), rest, plaque);
   ASSERT_FALSE(expected.empty());
   const int area = (plaque.x1 - plaque.x0) * (plaque.y1 - plaque.y0);
   EXPECT_LE(differing(after, plaque, expected, plaque), area / 100) << "the plaque is not in plain view";

@@ -1,11 +1,17 @@
 // The prize ladder panel on the right: a head with the game's badge, fifteen
 // rungs ruled in bright blue for the game to write the amounts into, an ear of
 // wheat whose grains mark the rungs, and a shaded box at the foot.
+//
+// Each rung's row starts where the game puts its amount, longer amounts
+// further left, so the row is exactly what the lit rung fills: a lit rung
+// reads as one whole row. A dotted leader joins the row to its number.
 #include "game/art/album.h"
 #include "game/art/lettering.h"
 #include "game/art/motifs.h"
 #include "game/art/paint.h"
+#include "game/layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,7 +22,18 @@ namespace {
 constexpr int kWidth = 172, kHeight = 341;
 constexpr int kFirstRule = 112, kRuleStep = 12, kRules = 16;
 constexpr int kLastRule = kFirstRule + (kRules - 1) * kRuleStep;  // 292
-constexpr int kAmountsX = 90;  // the rules run from here to the right edge
+constexpr int kNumbersRight = 80;  // the rung numbers end here, in one column
+
+// Where the rung's amount starts, which a lit rung fills from.
+int rowLeft(int rung) { return twipsToPixels(layout::kRungs[rung - 1].left); }
+// The rule over a rung's row; the rule under it is the one over the rung below.
+int ruleAbove(int rung) { return kLastRule - rung * kRuleStep; }
+// A rule runs under the longer of the two rows it parts.
+int ruleLeft(int rule) {
+    const int below = 15 - rule, above = below + 1;  // rungs; 0 and 16 are none
+    const int left = below >= 1 ? rowLeft(below) : kWidth;
+    return above <= 15 ? std::min(left, rowLeft(above)) : left;
+}
 
 void paintField(cairo_t* cr) {
     setVerticalGradient(cr, 0, kHeight, rgb(8, 16, 92), rgb(0, 2, 60));
@@ -109,11 +126,18 @@ void paintRungMarks(cairo_t* cr) {
 
         const std::string number = std::to_string(rung);
         const Ink ink = measure(cr, numberFont, number);
-        textPath(cr, numberFont, number, std::round(kAmountsX - 8 - ink.w - ink.x),
+        textPath(cr, numberFont, number, std::round(kNumbersRight - ink.w - ink.x),
                  std::floor(y + digitHeight / 2 + 0.5));
         setColour(cr, safe ? colour::kYellow : colour::kMidBlue);
         cairo_fill(cr);
-        cairo_arc(cr, kAmountsX - 4, y, 1.3, 0, 2 * M_PI);
+        // The leader: faint dots from the number to the row, a bright one at its door.
+        const int door = rowLeft(rung) - 4;
+        for (int x = door - 4; x > kNumbersRight + 3; x -= 4) {
+            cairo_rectangle(cr, x - 0.5, y - 0.5, 1, 1);
+            setColour(cr, colour::kMidBlue, 0.6);
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, door, y, 1.3, 0, 2 * M_PI);
         setColour(cr, safe ? colour::kGold : colour::kMidBlue);
         cairo_fill(cr);
     }
@@ -124,12 +148,15 @@ void paintRungMarks(cairo_t* cr) {
 }
 
 void paintRules(cairo_t* cr) {
-    // The rows between the rules are darkened a little so the amounts read well.
-    cairo_rectangle(cr, kAmountsX, kFirstRule, kWidth - kAmountsX, kLastRule - kFirstRule);
-    setColour(cr, rgb(0, 0, 40), 0.45);
-    cairo_fill(cr);
+    // Each row is darkened a little so its amount reads well, from where its
+    // amount starts.
+    for (int rung = 1; rung <= 15; ++rung) {
+        cairo_rectangle(cr, rowLeft(rung), ruleAbove(rung), kWidth - rowLeft(rung), kRuleStep);
+        setColour(cr, rgb(0, 0, 40), 0.45);
+        cairo_fill(cr);
+    }
     for (int i = 0; i < kRules; ++i) {
-        cairo_rectangle(cr, kAmountsX, kFirstRule + i * kRuleStep, kWidth - kAmountsX, 1);
+        cairo_rectangle(cr, ruleLeft(i), kFirstRule + i * kRuleStep, kWidth - ruleLeft(i), 1);
         setColour(cr, colour::kBrightBlue);
         cairo_fill(cr);
     }

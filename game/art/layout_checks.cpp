@@ -1,6 +1,7 @@
 #include "game/art/layout_checks.h"
 
 #include "game/art/pack_writer.h"
+#include "game/art/plaque.h"
 #include "game/art/plates.h"
 #include "game/layout.h"
 
@@ -29,7 +30,7 @@ struct Expected {
 constexpr Expected kExpected[] = {
     {"pozadi", 640, 480, Cover::Opaque},     {"nappub", 185, 97, Cover::Opaque},
     {"sloup", 20, 67, Cover::Opaque},        {"penizebar", 172, 341, Cover::Opaque},
-    {"vyhra", 185, 57, Cover::Opaque},       {"vizit", 183, 12, Cover::Opaque},
+    {"vyhra", kPlaqueWidth, kPlaqueHeight, Cover::Cutout},     {"vizit", 183, 12, Cover::Opaque},
     {"log", 122, 73, Cover::Opaque},         {"log2", 258, 17, Cover::Opaque},
     {"lognap", 69, 109, Cover::Opaque},      {"o50", 69, 29, Cover::Opaque},
     {"otel", 69, 29, Cover::Opaque},         {"opub", 69, 29, Cover::Opaque},
@@ -106,12 +107,20 @@ void checkPlates(const Picture& bg, const Album& album, std::vector<std::string>
 }
 
 void checkLadder(const Picture& ladder, std::vector<std::string>& problems) {
+    // Every rule runs at least under the shortest rows' amounts, which start at 128.
     for (int y = 112; y <= 292; y += 12) {
-        for (int x = 90; x < 172; ++x)
+        for (int x = 128; x < 172; ++x)
             if (ladder.pixel(x, y) != kBrightBluePixel) return problems.push_back(at("ladder rule broken", x, y));
         if (y < 292 && brightness(ladder.pixel(130, y + 6)) >= brightness(kBrightBluePixel))
             problems.push_back(at("ladder row too bright for the amounts", 130, y + 6));
     }
+}
+
+// The grown win plaque ends left of the prize ladder, which lies over it.
+void checkPlaque(const Picture& plaque, std::vector<std::string>& problems) {
+    for (int y = 0; y < plaque.height(); ++y)
+        for (int x = kPlaqueClearOfLadder; x < plaque.width(); ++x)
+            if (alpha(plaque.pixel(x, y)) != 0) return problems.push_back(at("plaque under the ladder", x, y));
 }
 
 void checkLifelineGaps(const Picture& column, std::vector<std::string>& problems) {
@@ -199,6 +208,7 @@ std::vector<std::string> checkLayout(const Album& album) {
         checkPlates(*bg, album, problems);
     }
     if (const Picture* ladder = album.find("penizebar")) checkLadder(*ladder, problems);
+    if (const Picture* plaque = album.find("vyhra")) checkPlaque(*plaque, problems);
     if (const Picture* column = album.find("lognap")) checkLifelineGaps(*column, problems);
     if (const Picture* arrow = album.find("sipka")) {
         checkPointer(*arrow, layout::kArrowTip.left, layout::kArrowTip.top, problems);

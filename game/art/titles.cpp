@@ -3,6 +3,7 @@
 #include "game/art/album.h"
 #include "game/art/lettering.h"
 #include "game/art/paint.h"
+#include "game/art/plaque.h"
 
 #include <cmath>
 
@@ -60,31 +61,32 @@ void sparkle(cairo_t* cr, double x, double y, double r) {
     cairo_fill(cr);
 }
 
-// The win picture is shown stretched: it grows from its own 185 x 57 pixels
-// to 401 x 273 on screen, and the prize ladder then covers everything right
-// of screen pixel 340 of it. So the plaque is designed in those final screen
-// pixels, squeezed into the picture, and keeps its words left of the ladder;
-// what lies under the ladder is only a trail of sparkles.
+// The win plaque grows from a small box to the size it ends at; it is drawn
+// for that size, so at its end it shows pixel for pixel, and while it grows
+// the window shrinks it. Round its own shape it is clear, so the window's
+// rings show round it at every size. Its right part, where the prize ladder
+// lies over the grown plaque, stays clear too.
 void paintWinnerPlaque(cairo_t* cr) {
-    constexpr double kShownW = 401, kShownH = 273, kVisibleW = 340;
-    cairo_save(cr);
-    cairo_scale(cr, 185 / kShownW, 57 / kShownH);
-
-    setColour(cr, colour::kNavy);
-    cairo_paint(cr);
-    const double x = 8, y = 10, w = kVisibleW - 16, h = kShownH - 20;
-    roundedRectPath(cr, x, y, w, h, 30);
+    const double x = 8, y = 8, w = kPlaqueClearOfLadder - 24, h = kPlaqueHeight - 16;
+    // A soft light round the plaque, inside the picture.
+    paintGlow(cr, 5, 0.9, [&](cairo_t* c) {
+        roundedRectPath(c, x, y, w, h, 28);
+        setColour(c, colour::kBrightBlue);
+        cairo_set_line_width(c, 5);
+        cairo_stroke(c);
+    });
+    roundedRectPath(cr, x, y, w, h, 28);
     cairo_pattern_t* glow = cairo_pattern_create_radial(x + w / 2, y + h / 2, 10, x + w / 2, y + h / 2, w / 1.6);
     addStop(glow, 0, rgb(40, 64, 170));
     addStop(glow, 0.6, rgb(10, 20, 100));
     addStop(glow, 1, rgb(2, 4, 66));
     fillPreserveWith(cr, glow);
     setGoldGradient(cr, y, y + h);
-    cairo_set_line_width(cr, 7);
+    cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    roundedRectPath(cr, x + 14, y + 14, w - 28, h - 28, 20);
+    roundedRectPath(cr, x + 12, y + 12, w - 24, h - 24, 18);
     setColour(cr, colour::kGold, 0.5);
-    cairo_set_line_width(cr, 4);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 
     struct Line {
@@ -93,9 +95,9 @@ void paintWinnerPlaque(cairo_t* cr) {
         double cy;
     };
     const Line lines[] = {
-        {"GRATULUJEME!", {Face::Sans, 58, true, 2}, 98},
-        {"VYHRÁL JSI", {Face::Sans, 36, true, 1}, 160},
-        {"10 000 000 Kč", {Face::Sans, 44, true, 1}, 214},
+        {"GRATULUJEME!", {Face::Sans, 44, true, 1.5}, 84},
+        {"VYHRÁL JSI", {Face::Sans, 28, true, 1}, 148},
+        {"10 000 000 Kč", {Face::Sans, 36, true, 1}, 204},
     };
     for (const Line& line : lines) {
         const Font font = fitWidth(cr, line.font, line.text, w - 56);
@@ -103,20 +105,17 @@ void paintWinnerPlaque(cairo_t* cr) {
         const Ink ink = measure(cr, font, line.text);
         textPath(cr, font, line.text, at.x, at.baseline);
         setColour(cr, colour::kNavy, 0.9);
-        cairo_set_line_width(cr, 8);
+        cairo_set_line_width(cr, 5);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);
-        setVerticalGradient(cr, at.baseline + ink.y, at.baseline + ink.y + ink.h,
-                            colour::kYellowLight, colour::kGold);
+        setVerticalGradient(cr, at.baseline + ink.y, at.baseline + ink.y + ink.h, colour::kYellowLight,
+                            colour::kGold);
         cairo_fill(cr);
     }
-    sparkle(cr, x + 34, y + 36, 16);
-    sparkle(cr, x + w - 34, y + 36, 16);
-    // A trail of sparkles that the ladder covers once the picture is grown.
-    sparkle(cr, 356, 60, 12);
-    sparkle(cr, 372, 150, 9);
-    sparkle(cr, 386, 228, 7);
-    cairo_restore(cr);
+    sparkle(cr, x + 30, y + 30, 12);
+    sparkle(cr, x + w - 30, y + 30, 12);
+    sparkle(cr, x + 30, y + h - 30, 8);
+    sparkle(cr, x + w - 30, y + h - 30, 8);
 }
 
 }  // namespace
@@ -124,7 +123,7 @@ void paintWinnerPlaque(cairo_t* cr) {
 void drawTitles(Album& album) {
     paintTitleLine(album.add("log2", 258, 17).cr());
     paintCredit(album.add("vizit", 183, 12).cr());
-    paintWinnerPlaque(album.add("vyhra", 185, 57).cr());
+    paintWinnerPlaque(album.add("vyhra", kPlaqueWidth, kPlaqueHeight, Cover::Cutout).cr());
     const Rgb dim = mix(colour::kLightBlue, colour::kNavy, 0.45);
     paintMenuWord(album.add("onh", 67, 12).cr(), "NOVÁ HRA", 67, colour::kLightBlue);
     paintMenuWord(album.add("onh2", 67, 12).cr(), "NOVÁ HRA", 67, dim);

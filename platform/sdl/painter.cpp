@@ -201,11 +201,13 @@ void Painter::paintPicture(const Image& picture, const Control::Rect& r, bool st
   const int n = view_.scale;
   SDL_Rect dst = stretch ? SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}
                          : SDL_Rect{r.x0, r.y0, image.width * n, image.height * n};
-  // A picture blown up (the win picture) is smoothed; one squeezed (the poll
-  // bars) keeps whole rows, and one drawn for a smaller scale than the
-  // window's is enlarged by whole pixels.
+  // A picture shown smaller both ways (the win plaque as it grows) or blown
+  // up is smoothed; one squeezed only in height (the poll bars) keeps whole
+  // rows, and one drawn for a smaller scale than the window's is enlarged by
+  // whole pixels.
   const bool enlarged = dst.w > image.width * n || dst.h > image.height * n;
-  SDL_SetTextureScaleMode(t, enlarged ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const bool shrunk = dst.w < image.width * n && dst.h < image.height * n;
+  SDL_SetTextureScaleMode(t, enlarged || shrunk ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_RenderCopy(renderer_, t, nullptr, &dst);
 }
 

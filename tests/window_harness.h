@@ -174,8 +174,8 @@ class RealWindow : public ::testing::Test {
       return going;
     });
     {
-      // Windowed and without music: only the effects reach the recording.
-      writeBytes(folder.file("setup.dat"), "0,0\r\n");
+      // Windowed, and without music unless a test asks for it.
+      writeBytes(folder.file("setup.dat"), settings);
       InFolder inside(folder.path());
       window->show();
     }
@@ -236,6 +236,7 @@ class RealWindow : public ::testing::Test {
   }
 
   int scale = 1;  // window pixels to a pixel of the form; set before SetUp
+  std::string settings = "0,0\r\n";  // setup.dat as the game reads it; set before SetUp
   TempFolder folder;
   std::string recording = folder.file("sound.raw");
   EnvFor video{"SDL_VIDEODRIVER", "offscreen"};

@@ -118,7 +118,7 @@ TEST_P(ScaledWindow, ThePlaqueGrowsOverTheRingsAndEndsWholeSharpAndClearOfTheLad
   click(rightImage());
   ASSERT_EQ(f.otazka.Caption.get(), "16");
   ASSERT_TRUE(f.vyhra.Visible.get());
-  const Image& picture = *f.vyhra.Picture.get();
+  const Image& picture = drawingFor(*f.vyhra.Picture.get(), s);  // what the window at this scale shows
   const Rect ladder = scaled(f.penizebar.pixelRect(), s);
 
   // Growing (past "Dobře ...", which shrinks away under it in 42 ticks):

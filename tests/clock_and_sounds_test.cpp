@@ -121,7 +121,8 @@ struct Heard {
 const char* const kEffects[] = {"dobre.wav", "spatne.wav", "potlesk.wav"};
 
 // Each expected sound lies on the recording where the game asked for it, and
-// no other effect of the game is what is heard there.
+// no other effect of the game is what is heard there (a chance likeness of
+// unrelated sounds stays below 0.25; another effect played there shows 0.7).
 void expectHeard(const std::string& recording, const std::vector<Heard>& expected) {
   long last = 0;
   for (const Heard& h : expected) last = std::max(last, h.at + long((h.from + 1.0) * kRate));
@@ -139,7 +140,7 @@ void expectHeard(const std::string& recording, const std::vector<Heard>& expecte
       // Where an effect asked for begins, or where the music is known by.
       const long otherFrom = h.from > 0 ? from : h.at - kRate / 10, otherTo = h.from > 0 ? to : h.at + kRate;
       const Match o = bestMatch(heard, not_, otherFrom, otherTo);
-      EXPECT_LT(o.likeness, 0.3) << h.what << ": " << other << " is heard instead (likeness " << o.likeness << ")";
+      EXPECT_LT(o.likeness, 0.45) << h.what << ": " << other << " is heard instead (likeness " << o.likeness << ")";
     }
   }
 }

@@ -120,24 +120,27 @@ inline std::uint32_t over(std::uint32_t argb, std::uint32_t under) {
 }
 
 // How much of a caption the player can see: its solid pixels (as the font
-// renders the text on its own) that show the label's colour at the place the
-// label draws them.
+// renders the text on its own, for a window at `scale`) that show the
+// label's colour at the place the label draws them.
 struct CaptionSeen {
-  int solid = 0;  // solid pixels of the text inside the label and not hidden by `hidden`
-  int shown = 0;  // of those, the pixels the screen shows in the text's colour
+  int solid = 0;    // solid pixels of the text inside the label and not hidden by `hidden`
+  int shown = 0;    // of those, the pixels the screen shows in the text's colour
+  int outside = 0;  // solid pixels of the text beyond the label's edges: cut off
 };
 
-inline CaptionSeen captionSeen(const Frame& f, const Control& label, const std::vector<Control::Rect>& hidden = {}) {
+inline CaptionSeen captionSeen(const Frame& f, const Control& label, const std::vector<Control::Rect>& hidden = {},
+                               int scale = 1) {
   CaptionSeen seen;
   sdl::FontCache fonts;
-  TTF_Font* font = fonts.get(label.Font);
+  TTF_Font* font = fonts.get(label.Font, scale);
   if (!font || label.Caption.get().empty()) return seen;
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, label.Caption.get().c_str(), white);
   SDL_Surface* text = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (rendered) SDL_FreeSurface(rendered);
   if (!text) return seen;
-  const Control::Rect r = label.pixelRect();
+  const Control::Rect p = label.pixelRect();
+  const Control::Rect r{p.x0 * scale, p.y0 * scale, p.x1 * scale, p.y1 * scale};
   int x0 = r.x0;
   if (label.Alignment == 1) x0 = r.x1 - text->w;
   if (label.Alignment == 2) x0 = r.x0 + ((r.x1 - r.x0) - text->w) / 2;
@@ -147,7 +150,11 @@ inline CaptionSeen captionSeen(const Frame& f, const Control& label, const std::
       const auto argb = static_cast<const std::uint32_t*>(text->pixels)[y * (text->pitch / 4) + x];
       if ((argb >> 24) < 230) continue;
       const int sx = x0 + x, sy = r.y0 + y;
-      if (sx < r.x0 || sx >= r.x1 || sy < r.y0 || sy >= r.y1 || !f.inside(sx, sy)) continue;
+      if (sx < r.x0 || sx >= r.x1 || sy < r.y0 || sy >= r.y1) {
+        ++seen.outside;
+        continue;
+      }
+      if (!f.inside(sx, sy)) continue;
       bool covered = false;
       for (const auto& h : hidden) covered |= sx >= h.x0 && sx < h.x1 && sy >= h.y0 && sy < h.y1;
       if (covered) continue;

@@ -16,10 +16,10 @@ void HraForm::Form_Activate() {
   // read.
   const Settings settings = loadSettingsAt(services_.settings);
   DisallowKeys(true);
-  // The desktop notes the mode it switches from and puts that back at the
-  // close, whatever its size, so the game keeps no note of it.
+  // The desktop maximizes the window, and notes the mode it switches from
+  // and puts that back at the close, whatever its size, so the game keeps no
+  // note of either.
   if (settings.fullScreen && services_.desktop) {
-    WindowState = State::Maximized;
     services_.desktop->maximize();
     services_.desktop->SetResolution(640, 480);
   }

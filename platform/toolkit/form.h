@@ -37,8 +37,6 @@ class Form {
   zk::Picture Picture;  // background, drawn from the top-left corner at its own size
   zk::Picture Icon;
   std::shared_ptr<const PointerShape> MouseIcon;
-  enum class State { Normal, Maximized };
-  State WindowState = State::Normal;
 
   std::function<void()> Load;
   std::function<void()> Activate;

@@ -53,9 +53,11 @@ TEST(View, FitsTheFormCentredAndMapsPointsBothWays) {
   const sdl::View plain = fitView(640, 480, 640, 480);
   EXPECT_EQ(plain.scale, 1);
   EXPECT_EQ(plain.x, 0);
-  const sdl::View larger = fitView(640, 480, 1024, 768);  // too small for 2: as before, top-left
+  const sdl::View larger = fitView(640, 480, 1024, 768);  // too small for 2: centred at 1
   EXPECT_EQ(larger.scale, 1);
-  EXPECT_EQ(larger.x + larger.y, 0);
+  EXPECT_EQ(larger.x, 192);
+  EXPECT_EQ(larger.y, 144);
+  EXPECT_EQ(larger.fromX(192 + 166), 166);
   const sdl::View window2 = fitView(640, 480, 1280, 960);
   EXPECT_EQ(window2.scale, 2);
   EXPECT_EQ(window2.x + window2.y, 0);
@@ -205,6 +207,54 @@ TEST(ScaledPainter, DrawsControlsAtTwiceTheirPlaceAndSize) {
   EXPECT_GE(rows2, 2 * rows1 - 2) << "text twice as tall";
   EXPECT_GT(rows1, 5);
   TTF_Quit();
+}
+
+// A full-screen window larger than the form at any scale: the form lies in
+// the middle and the margin shows the back colour only, even where a hidden
+// field lies beyond the form's edge (the game keeps its state there).
+TEST(ScaledPainter, CentresTheFormAndKeepsTheMarginClear) {
+  Form form("f");
+  form.BackColor = 0x00400000;
+  form.Width = 640 * 15;
+  form.Height = 480 * 15;
+  Control& corner = form.add("corner", Kind::Label);
+  corner.place(0, 0, 150, 150);  // the form's top-left 10 × 10 pixels, red
+  corner.BackStyle.init(1);
+  corner.BackColor.init(0x000000FF);
+  Control& beyond = form.add("beyond", Kind::Label);
+  beyond.place(2640, 7995, 675, 195);  // below the form's bottom edge, white
+  beyond.BackStyle.init(1);
+  beyond.BackColor.init(0x00FFFFFF);
+  struct Case { int w, h, scale, x, y; };
+  for (Case c : {Case{1024, 768, 1, 192, 144}, Case{1366, 768, 1, 363, 144}, Case{1360, 768, 1, 360, 144},
+                 Case{2560, 1440, 3, 320, 0}, Case{1920, 1200, 2, 320, 120}}) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    const sdl::View view = sdl::fitView(640, 480, c.w, c.h);
+    EXPECT_EQ(view.scale, c.scale) << c.w << "x" << c.h;
+    EXPECT_EQ(view.x, c.x) << c.w << "x" << c.h;
+    EXPECT_EQ(view.y, c.y) << c.w << "x" << c.h;
+    {
+      sdl::Painter painter(renderer);
+      painter.setView(view);
+      painter.paint(form, c.w, c.h);
+      SDL_RenderFlush(renderer);
+    }
+    auto at = [&](int x, int y) {
+      return *reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(surface->pixels) + y * surface->pitch + x * 4) &
+             0xFFFFFF;
+    };
+    EXPECT_EQ(at(view.x, view.y), 0xFF0000u) << c.w << "x" << c.h << ": the form's corner in its place";
+    int foreign = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        const bool inForm = x >= view.x && x < view.x + 640 * view.scale && y >= view.y && y < view.y + 480 * view.scale;
+        if (!inForm && at(x, y) != 0x000040u) ++foreign;
+      }
+    EXPECT_EQ(foreign, 0) << c.w << "x" << c.h << ": pixels of the margin not navy";
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
 }
 
 }  // namespace

@@ -100,25 +100,15 @@ View fitView(int formWidth, int formHeight, int windowWidth, int windowHeight) {
   View v;
   if (formWidth <= 0 || formHeight <= 0) return v;
   v.scale = std::max(1, std::min(windowWidth / formWidth, windowHeight / formHeight));
-  if (v.scale > 1) {
-    v.x = (windowWidth - formWidth * v.scale) / 2;
-    v.y = (windowHeight - formHeight * v.scale) / 2;
-  }
+  v.x = std::max(0, (windowWidth - formWidth * v.scale) / 2);
+  v.y = std::max(0, (windowHeight - formHeight * v.scale) / 2);
   return v;
 }
 
-namespace {
-// At scale 1 from the top-left corner the whole window belongs to the form,
-// as it always did; a form scaled or centred keeps to its own size, and the
-// margin around it shows the back colour.
-bool plainView(const View& v) { return v.scale == 1 && v.x == 0 && v.y == 0; }
-}  // namespace
-
+// The form keeps to its own size at every scale: the margin around it shows
+// the back colour, and a hidden field placed beyond the form's edge (the
+// game keeps some there) never reaches the screen.
 void Painter::paint(const Form& form, int windowWidth, int windowHeight) {
-  if (plainView(view_)) {
-    paint(form, windowWidth, windowHeight, {Control::Rect{0, 0, windowWidth, windowHeight}});
-    return;
-  }
   setClip({0, 0, windowWidth, windowHeight});
   fill(renderer_, form.BackColor, 0, 0, windowWidth, windowHeight);
   paint(form, windowWidth, windowHeight, {Control::Rect{0, 0, twipsToPixels(form.Width), twipsToPixels(form.Height)}});
@@ -126,11 +116,8 @@ void Painter::paint(const Form& form, int windowWidth, int windowHeight) {
 
 void Painter::paint(const Form& form, int windowWidth, int windowHeight, const std::vector<Control::Rect>& region) {
   ++frame_;
-  Clip bounds{0, 0, windowWidth, windowHeight};
-  if (!plainView(view_)) {
-    const Control::Rect own = view_.toWindow({0, 0, twipsToPixels(form.Width), twipsToPixels(form.Height)});
-    bounds = {std::max(0, own.x0), std::max(0, own.y0), std::min(windowWidth, own.x1), std::min(windowHeight, own.y1)};
-  }
+  const Control::Rect own = view_.toWindow({0, 0, twipsToPixels(form.Width), twipsToPixels(form.Height)});
+  const Clip bounds{std::max(0, own.x0), std::max(0, own.y0), std::min(windowWidth, own.x1), std::min(windowHeight, own.y1)};
   for (const Control::Rect& formRect : region) {
     const Control::Rect r = view_.toWindow(formRect);
     Clip area{std::max(bounds.x0, r.x0), std::max(bounds.y0, r.y0), std::min(bounds.x1, r.x1), std::min(bounds.y1, r.y1)};

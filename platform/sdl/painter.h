@@ -33,8 +33,8 @@ struct View {
 };
 
 // The view of a form of that many pixels in a window of that many: the
-// largest whole scale at which it fits, centred. A window of the form's size
-// or a little larger gets scale 1, at the top-left corner as before.
+// largest whole scale at which it fits, centred (at scale 1 too: a
+// full-screen window a little larger than the form shows it in the middle).
 View fitView(int formWidth, int formHeight, int windowWidth, int windowHeight);
 
 class Painter {

@@ -43,11 +43,14 @@ void SdlDesktop::SetResolution(float width, float height) {
     fullScreenAtDesktopSize();
     return;
   }
-  // Without a window manager nobody moves a full-screen window: it would stay
-  // centred on the old, larger screen, mostly beyond the new one. Put it in
-  // the display's top-left corner, where the 640 x 480 picture will be.
+  // Without a window manager nobody moves or sizes a full-screen window: it
+  // would stay centred on the old, larger screen, mostly beyond the new one,
+  // and at the size it opened at. Put it in the display's top-left corner at
+  // the mode's size: the game in its own mode is played at scale 1, whatever
+  // scale its window opened at on the larger desktop.
   SDL_Rect bounds{};
   if (SDL_GetDisplayBounds(display, &bounds) == 0) SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, w, h);
   // A full-screen window with its own mode: SDL switches the display and
   // puts the earlier mode back when the window leaves full screen.
   SDL_SetWindowDisplayMode(window_, &wanted);

@@ -2,7 +2,7 @@
 # Full-screen play on a real X server: the display goes to 640 × 480 while the
 # game runs, the game is drawn on it, and the display is back at 1024 × 768
 # after it, however the game ends (the KONEC button, the window destroyed by
-# another program, SIGTERM, SIGINT);
+# another program, SIGTERM, SIGINT, SIGHUP from a closed terminal, SIGQUIT);
 # windowed play never touches the mode.
 set -u
 source "$(dirname "$0")/lib/lib.sh"
@@ -16,11 +16,11 @@ wait_for_size() { e2e_wait_for_size "$@"; }
 
 [ "$(screen_size)" = 1024x768 ] || e2e_fail "the server starts at $(screen_size), not 1024x768"
 
-# start_game SETTINGS: as e2e_start_game, but with SIGINT handled as when the
-# game is started by hand (a script's background jobs ignore it).
+# start_game SETTINGS: as e2e_start_game, but with SIGINT and SIGQUIT handled
+# as when the game is started by hand (a script's background jobs ignore them).
 start_game() {
   e2e_game_copy "$1"
-  (cd "$E2E_TMP" && exec env --default-signal=INT SDL_AUDIODRIVER=dummy "$E2E_GAME/tarvo" \
+  (cd "$E2E_TMP" && exec env --default-signal=INT,QUIT SDL_AUDIODRIVER=dummy "$E2E_GAME/tarvo" \
     >"$E2E_TMP/game.out" 2>&1) &
   GAME_PID=$!
   WIN_ID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zlatoklas III$' 2>/dev/null | head -n 1)
@@ -39,7 +39,7 @@ end_game() {
   [ "$GAME_STATUS" = 0 ] || e2e_fail "the game ended by $1 with status $GAME_STATUS"
 }
 
-for way_out in kon windowclose TERM INT; do
+for way_out in kon windowclose TERM INT HUP QUIT; do
   start_game 1,0
   wait_for_size 640x480 10 || e2e_fail "full screen on: the display stayed at $(screen_size)"
   e2e_game_running || e2e_fail "the game ended by itself"

@@ -16,6 +16,7 @@
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/sdl_desktop.h"
 #include "platform/sdl/session_end.h"
+#include "platform/sdl/single_copy.h"
 #include "platform/sdl/window_scale.h"
 #include "platform/sdl_sound.h"
 #include "platform/settings_location.h"
@@ -39,9 +40,14 @@ int main(int argc, char** argv) {
   zk::sdl::enterProgramFolder();
   zk::builtinBank();  // a broken question table stops the game before it shows
   if (!zk::sdl::initVideo("tarvo")) return 1;
+  if (!zk::sdl::claimOnlyCopy()) {
+    zk::tellPlayer("tarvo", "Zlatoklas III už běží; druhá hra se nespustí, dokud ta první neskončí.");
+    zk::sdl::leaveProgram(1);
+  }
   try {
     // The window as large as suits the desktop, drawn sharp at that size.
-    const int scale = askedScale ? *askedScale : zk::sdl::scaleForDisplay(640, 480);
+    const int scale = askedScale ? zk::sdl::askedScaleOnDisplay("tarvo", *askedScale, 640, 480)
+                                 : zk::sdl::scaleForDisplay(640, 480);
     // The sounds and the settings beside the programs, or where an installed
     // tree keeps them.
     const std::filesystem::path programFolder = std::filesystem::current_path();

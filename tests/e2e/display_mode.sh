@@ -57,6 +57,37 @@ for way_out in kon windowclose TERM INT HUP QUIT; do
   e2e_say "ok: full screen ended by $way_out: 1024x768 -> 640x480 -> 1024x768, exit 0"
 done
 
+# Two copies: the second start, while the first plays full screen, is
+# refused in Czech and changes nothing; the first still shows its game and
+# puts the display back when it ends.
+start_game 1,0
+wait_for_size 640x480 10 || e2e_fail "full screen on: the display stayed at $(screen_size)"
+(cd "$E2E_TMP" && exec env SDL_AUDIODRIVER=dummy "$E2E_GAME/tarvo" >"$E2E_TMP/second.out" 2>&1) &
+second=$!
+for _ in $(seq 100); do
+  kill -0 "$second" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$second" 2>/dev/null; then
+  kill "$second"
+  e2e_fail "a second copy started while the first plays full screen"
+fi
+wait "$second"
+second_status=$?
+[ "$second_status" = 1 ] || e2e_fail "the refused second copy ended with status $second_status"
+grep -q "už běží" "$E2E_TMP/second.out" || e2e_fail "the second copy did not say in Czech that the game runs: $(cat "$E2E_TMP/second.out")"
+WIN_X=0 WIN_Y=0
+for _ in $(seq 50); do
+  e2e_shot two-copies
+  [ "$(e2e_lit_rung "$SHOT")" = 1 ] && break
+  sleep 0.1
+done
+[ "$(e2e_lit_rung "$SHOT")" = 1 ] || e2e_fail "the first copy's game is not on the screen after the second start" "$SHOT"
+[ "$(screen_size)" = 640x480 ] || e2e_fail "the second start changed the display to $(screen_size)"
+end_game kon
+wait_for_size 1024x768 5 || e2e_fail "after two starts and KONEC the display is still $(screen_size)"
+e2e_say "ok: a second start is refused ($(head -n 1 "$E2E_TMP/second.out")); the first restores 1024x768"
+
 # The control: the X server does not put the mode back by itself when a
 # program goes, so a game killed outright leaves the display at 640 × 480.
 start_game 1,0
@@ -68,7 +99,8 @@ sleep 0.5
 xrandr --output "$E2E_OUTPUT" --mode 1024x768
 e2e_say "ok: killed outright, the game leaves 640x480 behind (the restores above are the game's)"
 
-# Windowed play: the mode stays as it was the whole time.
+# Windowed play: the mode stays as it was the whole time. (It starts at once
+# after the killed game: a copy that crashed leaves no claim behind.)
 start_game 0,0
 sleep 1
 [ "$(screen_size)" = 1024x768 ] || e2e_fail "windowed play changed the display to $(screen_size)"

@@ -10,6 +10,7 @@
 #include "platform/notice.h"
 #include "platform/sdl/form_window.h"
 #include "platform/sdl/program_folder.h"
+#include "platform/sdl/window_scale.h"
 #include "platform/settings_location.h"
 #include "setup/forma.h"
 
@@ -27,13 +28,15 @@ int main(int argc, char** argv) {
   zk::sdl::enterProgramFolder();
   if (!zk::sdl::initVideo("setup")) return 1;
   try {
+    // As large as the game's window on this desktop, drawn sharp at that size.
+    const int scale = zk::sdl::scaleForDisplay(640, 480);
     SDL_Window* parent = nullptr;
     zk::Forma form(zk::FormaServices{zk::settingsLocation(std::filesystem::current_path()),
                                      [&parent](const std::string& title, const std::string& message) {
                                        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
                                                                 parent);
                                      }});
-    zk::sdl::FormWindow window(form);
+    zk::sdl::FormWindow window(form, scale);
     parent = window.window();
     window.show();
     if (!form.unloaded()) window.run();

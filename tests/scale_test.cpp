@@ -48,6 +48,16 @@ TEST(WindowScale, CommandLine) {
     EXPECT_THROW(parse(bad), std::invalid_argument) << bad.back();
 }
 
+// --scale N larger than the screen: the largest whole scale that fits it
+// whole (not the 85 % the window opens at unasked); one that fits stays.
+TEST(WindowScale, AskedScaleIsClampedToTheScreen) {
+  struct Case { int asked, w, h, expected; };
+  for (Case c : {Case{4, 1024, 768, 1}, Case{16, 1024, 768, 1}, Case{2, 1024, 768, 1}, Case{1, 1024, 768, 1},
+                 Case{4, 2560, 1440, 3}, Case{3, 2560, 1440, 3}, Case{2, 2560, 1440, 2}, Case{16, 3840, 2160, 4},
+                 Case{3, 600, 400, 1}})
+    EXPECT_EQ(sdl::scaleThatFits(c.asked, 640, 480, c.w, c.h), c.expected) << c.asked << " on " << c.w << "x" << c.h;
+}
+
 TEST(View, FitsTheFormCentredAndMapsPointsBothWays) {
   using sdl::fitView;
   const sdl::View plain = fitView(640, 480, 640, 480);

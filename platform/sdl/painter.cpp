@@ -22,11 +22,14 @@ void fill(SDL_Renderer* r, Color c, int x0, int y0, int x1, int y1) {
   SDL_RenderFillRect(r, &rect);
 }
 
-void frame(SDL_Renderer* r, Color c, int x0, int y0, int x1, int y1) {
+// A frame `width` pixels wide inside the rectangle.
+void frame(SDL_Renderer* r, Color c, int x0, int y0, int x1, int y1, int width = 1) {
   SDL_Color s = sdlColour(c);
   SDL_SetRenderDrawColor(r, s.r, s.g, s.b, 255);
-  SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-  SDL_RenderDrawRect(r, &rect);
+  for (int i = 0; i < width; ++i) {
+    SDL_Rect rect{x0 + i, y0 + i, x1 - x0 - 2 * i, y1 - y0 - 2 * i};
+    SDL_RenderDrawRect(r, &rect);
+  }
 }
 
 bool opaque(const Image& image) {
@@ -223,28 +226,30 @@ void Painter::paintLabel(const Control& c, const Control::Rect& r, Clip clip) {
 
 void Painter::paintCheckBox(const Control& c, const Control::Rect& r, bool focused) {
   fill(renderer_, c.BackColor, r.x0, r.y0, r.x1, r.y1);
-  // A 13-pixel box, centred in the control, with a tick when its value is 1.
-  const int size = 13;
-  const int x = r.x0 + 1, y = r.y0 + ((r.y1 - r.y0) - size) / 2;
+  // A 13-pixel box (at scale 1), centred in the control, with a tick when its
+  // value is 1.
+  const int n = view_.scale, size = 13 * n;
+  const int x = r.x0 + n, y = r.y0 + ((r.y1 - r.y0) - size) / 2;
   fill(renderer_, c.Enabled ? 0x00FFFFFF : 0x00C0C0C0, x, y, x + size, y + size);
-  frame(renderer_, 0x00804020, x, y, x + size, y + size);
+  frame(renderer_, 0x00804020, x, y, x + size, y + size, n);
   if (c.Value == 1) {
     SDL_SetRenderDrawColor(renderer_, 20, 40, 110, 255);
-    for (int t = 0; t < 2; ++t) {
-      SDL_RenderDrawLine(renderer_, x + 3, y + 6 + t, x + 5, y + 8 + t);
-      SDL_RenderDrawLine(renderer_, x + 5, y + 8 + t, x + 9, y + 4 + t);
+    for (int t = 0; t < 2 * n; ++t) {
+      SDL_RenderDrawLine(renderer_, x + 3 * n, y + 6 * n + t, x + 5 * n, y + 8 * n + t);
+      SDL_RenderDrawLine(renderer_, x + 5 * n, y + 8 * n + t, x + 9 * n, y + 4 * n + t);
     }
   }
   // The keyboard's place: a light ring just outside the box.
-  if (focused) frame(renderer_, 0x00F0D0A0, x - 1, y - 1, x + size + 1, y + size + 1);
+  if (focused) frame(renderer_, 0x00F0D0A0, x - n, y - n, x + size + n, y + size + n, n);
 }
 
 void Painter::paintButton(const Control& c, const Control::Rect& r, bool focused) {
   // A rounded-looking blue plate with a light rim; text in the label font.
+  const int n = view_.scale;
   fill(renderer_, 0x00803818, r.x0, r.y0, r.x1, r.y1);
   const int mid = (r.y0 + r.y1) / 2;
-  fill(renderer_, 0x00A04C24, r.x0 + 1, r.y0 + 1, r.x1 - 1, mid);
-  frame(renderer_, focused ? 0x0080E0FF : 0x00E0B080, r.x0, r.y0, r.x1, r.y1);
+  fill(renderer_, 0x00A04C24, r.x0 + n, r.y0 + n, r.x1 - n, mid);
+  frame(renderer_, focused ? 0x0080E0FF : 0x00E0B080, r.x0, r.y0, r.x1, r.y1, n);
   if (c.Caption.get().empty()) return;
   int w = 0, h = 0;
   SDL_Texture* t = textTexture(c.Font, c.Caption, c.Enabled ? c.ForeColor.get() : 0x00A0A0A0, w, h);

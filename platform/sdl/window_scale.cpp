@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 #include <stdexcept>
 
 namespace zk::sdl {
@@ -37,6 +38,23 @@ int scaleForDisplay(int formWidth, int formHeight) {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
   return fittingScale(formWidth, formHeight, usable.w, usable.h);
+}
+
+int scaleThatFits(int asked, int formWidth, int formHeight, int usableWidth, int usableHeight) {
+  if (formWidth <= 0 || formHeight <= 0) return asked;
+  const int most = std::max(1, std::min(usableWidth / formWidth, usableHeight / formHeight));
+  return std::min(asked, most);
+}
+
+int askedScaleOnDisplay(const char* program, int asked, int formWidth, int formHeight) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
+  const int scale = scaleThatFits(asked, formWidth, formHeight, usable.w, usable.h);
+  if (scale != asked)
+    std::cerr << program << ": --scale " << asked << " makes a " << formWidth * asked << " x " << formHeight * asked
+              << " window, larger than the screen's " << usable.w << " x " << usable.h << "; using --scale " << scale
+              << "\n";
+  return scale;
 }
 
 }  // namespace zk::sdl

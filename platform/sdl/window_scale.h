@@ -19,4 +19,12 @@ int fittingScale(int formWidth, int formHeight, int usableWidth, int usableHeigh
 // fittingScale for the first display, once SDL's video is up.
 int scaleForDisplay(int formWidth, int formHeight);
 
+// The asked scale, or the largest whole N (at least 1) with N × the form's
+// size within the whole usable area when the asked one would not fit.
+int scaleThatFits(int asked, int formWidth, int formHeight, int usableWidth, int usableHeight);
+
+// scaleThatFits on the first display; says on stderr when it made the scale
+// smaller.
+int askedScaleOnDisplay(const char* program, int asked, int formWidth, int formHeight);
+
 }  // namespace zk::sdl

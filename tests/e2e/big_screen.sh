@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A 2560 × 1440 screen, as today's desktops have: the window opens at twice
 # its size (1280 × 960), drawn sharp, and the pointer works on the scaled
-# controls; full-screen play on a screen that offers no 640 × 480 mode plays
-# at the screen's own size, three times enlarged and centred on navy, and
-# leaves the mode alone.
+# controls; --scale larger than the screen is held to what fits, with a word
+# on stderr; the settings tool opens at the game's scale too; full-screen
+# play on a screen that offers no 640 × 480 mode plays at the screen's own
+# size, three times enlarged and centred on navy, and leaves the mode alone.
 set -u
 source "$(dirname "$0")/lib/lib.sh"
 e2e_setup "$1"
@@ -47,6 +48,61 @@ e2e_say "clock digits at scale 2: $digits pixels"
 xdotool key Escape
 e2e_wait_exit 5000 || e2e_fail "Escape did not end the game"
 [ "$GAME_STATUS" = 0 ] || e2e_fail "the game ended with status $GAME_STATUS"
+
+# ---- --scale 4 would not fit: scale 3, the most that does ---------------------------
+e2e_game_copy "0,0"
+(cd "$E2E_TMP" && exec env SDL_AUDIODRIVER=dummy "$E2E_GAME/tarvo" --scale 4 >"$E2E_TMP/game.out" 2>&1) &
+GAME_PID=$!
+WIN_ID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zlatoklas III$' 2>/dev/null | head -n 1)
+[ -n "$WIN_ID" ] || e2e_fail "the game window did not appear within 20 s"
+geometry=$(xdotool getwindowgeometry --shell "$WIN_ID" | tr '\n' ' ')
+case $geometry in *"X=320 Y=0 WIDTH=1920 HEIGHT=1440"*) ;; *) e2e_fail "--scale 4: the window is $geometry, not 1920x1440 at 320,0" ;; esac
+WIN_X=320 WIN_Y=0
+for _ in $(seq 50); do
+  e2e_shot scale4
+  gold=$(gold_count "$SHOT" 498 1185 588 1248)
+  [ "$gold" -ge 120 ] && break
+  sleep 0.1
+done
+e2e_say "--scale 4 held to 3: plate A's letter $gold gold pixels"
+[ "$gold" -ge 120 ] || e2e_fail "--scale 4: plate A's letter is not where scale 3 puts it"
+[ "$(grep -c . "$E2E_TMP/game.out")" = 1 ] && grep -q -- '--scale 3' "$E2E_TMP/game.out" ||
+  e2e_fail "--scale 4: expected one line on stderr saying it plays at scale 3"
+xdotool key Escape
+e2e_wait_exit 5000 || e2e_fail "Escape did not end the game at --scale 4"
+
+# ---- the settings tool at the game's scale ------------------------------------------
+cp "$E2E_BUILD/setup" "$E2E_GAME/"
+printf '1,0\r\n' >"$E2E_GAME/setup.dat"
+(cd "$E2E_TMP" && exec "$E2E_GAME/setup" >"$E2E_TMP/setup.out" 2>&1) &
+GAME_PID=$!
+WIN_ID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarvo - SETUP$' 2>/dev/null | head -n 1)
+[ -n "$WIN_ID" ] || e2e_fail "the settings window did not appear within 20 s"
+geometry=$(xdotool getwindowgeometry --shell "$WIN_ID" | tr '\n' ' ')
+case $geometry in *"X=1098 Y=616 WIDTH=364 HEIGHT=208"*) ;; *) e2e_fail "the settings tool is $geometry, not 364x208 in the middle" ;; esac
+WIN_X=1098 WIN_Y=616
+# Its boxes drawn twice as large, and the pointer on them where they are drawn.
+read -r ox oy <<<"$SETUP_OBRAZ"
+read -r hx hy <<<"$SETUP_HUDBA"
+box_states() { echo "$(e2e_box_state "$SHOT" "$ox" "$oy" 2)$(e2e_box_state "$SHOT" "$hx" "$hy" 2)"; }
+for _ in $(seq 50); do
+  e2e_shot setup
+  [ "$(box_states)" = 10 ] && break
+  sleep 0.1
+done
+[ "$(box_states)" = 10 ] || e2e_fail "the settings tool at scale 2 shows its boxes $(box_states), not 10" "$SHOT"
+e2e_click $((2 * hx + 10)) $((2 * hy + 10))
+for _ in $(seq 50); do
+  e2e_shot setup-music
+  [ "$(box_states)" = 11 ] && break
+  sleep 0.1
+done
+[ "$(box_states)" = 11 ] || e2e_fail "a click on the music box at scale 2 did not tick it ($(box_states))" "$SHOT"
+read -r px py <<<"$SETUP_POUZIT"
+e2e_click $((2 * px + 1)) $((2 * py + 1))
+e2e_wait_exit 5000 || e2e_fail "Použít at scale 2 did not close the settings tool"
+cmp -s "$E2E_GAME/setup.dat" <(printf '1,1\r\n') || e2e_fail "Použít at scale 2 saved $(od -An -c "$E2E_GAME/setup.dat")"
+e2e_say "ok: the settings tool at scale 2, its boxes read and clicked where they are drawn"
 
 # ---- full screen on a screen with no 640 × 480 mode ---------------------------------
 e2e_game_copy "1,0"

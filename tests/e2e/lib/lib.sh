@@ -336,11 +336,13 @@ e2e_new_colour_stats() {
 # Its controls in window pixels (the window is 182 × 104).
 SETUP_OBRAZ="16 24" SETUP_HUDBA="16 48" SETUP_CANCEL="52 80" SETUP_POUZIT="132 80"
 
-# 1 when the check box at window pixel X Y shows a tick, 0 when its white
-# square is empty, ? otherwise: the mean brightness of the square's inside.
+# 1 when the check box at window pixel X Y (of the tool at SCALE, 1 unless
+# given) shows a tick, 0 when its white square is empty, ? otherwise: the
+# mean brightness of the square's inside.
 e2e_box_state() {
-  local x=$(($2 + 2)) y=$(($3 + 3))  # inside the 13-pixel square at (+1, +2)
-  convert "$1" -crop "11x11+$((WIN_X + x))+$((WIN_Y + y))" +repage -colorspace Gray -format '%[fx:mean]' info: |
+  local s=${4:-1}
+  local x=$((($2 + 2) * s)) y=$((($3 + 3) * s))  # inside the 13-pixel square at (+1, +2)
+  convert "$1" -crop "$((11 * s))x$((11 * s))+$((WIN_X + x))+$((WIN_Y + y))" +repage -colorspace Gray -format '%[fx:mean]' info: |
     awk '{ print ($1 > 0.99) ? 0 : ($1 < 0.95) ? 1 : "?" }'
 }
 

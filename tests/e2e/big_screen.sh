@@ -13,6 +13,29 @@ e2e_start_xvfb 2560x1440
 screen_size() { xrandr | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
 xrandr | grep -q ' 640x480 ' && e2e_fail "the server offers 640x480: the fallback would not be tested"
 
+# start PROGRAM TITLE [ARGS...]: a program of the copy, started from another
+# folder, and its window.
+start() {
+  local program=$1 title=$2
+  shift 2
+  (cd "$E2E_TMP" && exec env SDL_AUDIODRIVER=dummy "$E2E_GAME/$program" "$@" >"$E2E_TMP/game.out" 2>&1) &
+  GAME_PID=$!
+  WIN_ID=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+  [ -n "$WIN_ID" ] || e2e_fail "the $program window did not appear within 20 s"
+}
+
+# expect_window "X=.. Y=.. WIDTH=.. HEIGHT=.." WHAT: waits (up to 5 s) for the
+# window to lie there, as the window manager-less X server may take a moment.
+expect_window() {
+  local geometry=""
+  for _ in $(seq 50); do
+    geometry=$(xdotool getwindowgeometry --shell "$WIN_ID" | tr '\n' ' ')
+    case $geometry in *"$1"*) return 0 ;; esac
+    sleep 0.1
+  done
+  e2e_fail "$2: the window is $geometry, not $1"
+}
+
 # Gold pixels (the plate letters) in a window rectangle of a shot.
 gold_count() {
   e2e_pixels "$1" "$2" "$3" "$4" "$5" | awk '$3 > 170 && $4 > 120 && $5 < 110 { n++ } END { print n + 0 }'
@@ -51,12 +74,8 @@ e2e_wait_exit 5000 || e2e_fail "Escape did not end the game"
 
 # ---- --scale 4 would not fit: scale 3, the most that does ---------------------------
 e2e_game_copy "0,0"
-(cd "$E2E_TMP" && exec env SDL_AUDIODRIVER=dummy "$E2E_GAME/tarvo" --scale 4 >"$E2E_TMP/game.out" 2>&1) &
-GAME_PID=$!
-WIN_ID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zlatoklas III$' 2>/dev/null | head -n 1)
-[ -n "$WIN_ID" ] || e2e_fail "the game window did not appear within 20 s"
-geometry=$(xdotool getwindowgeometry --shell "$WIN_ID" | tr '\n' ' ')
-case $geometry in *"X=320 Y=0 WIDTH=1920 HEIGHT=1440"*) ;; *) e2e_fail "--scale 4: the window is $geometry, not 1920x1440 at 320,0" ;; esac
+start tarvo 'Zlatoklas III' --scale 4
+expect_window "X=320 Y=0 WIDTH=1920 HEIGHT=1440" "--scale 4"
 WIN_X=320 WIN_Y=0
 for _ in $(seq 50); do
   e2e_shot scale4
@@ -74,30 +93,26 @@ e2e_wait_exit 5000 || e2e_fail "Escape did not end the game at --scale 4"
 # ---- the settings tool at the game's scale ------------------------------------------
 cp "$E2E_BUILD/setup" "$E2E_GAME/"
 printf '1,0\r\n' >"$E2E_GAME/setup.dat"
-(cd "$E2E_TMP" && exec "$E2E_GAME/setup" >"$E2E_TMP/setup.out" 2>&1) &
-GAME_PID=$!
-WIN_ID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarvo - SETUP$' 2>/dev/null | head -n 1)
-[ -n "$WIN_ID" ] || e2e_fail "the settings window did not appear within 20 s"
-geometry=$(xdotool getwindowgeometry --shell "$WIN_ID" | tr '\n' ' ')
-case $geometry in *"X=1098 Y=616 WIDTH=364 HEIGHT=208"*) ;; *) e2e_fail "the settings tool is $geometry, not 364x208 in the middle" ;; esac
+start setup 'Tarvo - SETUP'
+expect_window "X=1098 Y=616 WIDTH=364 HEIGHT=208" "the settings tool at scale 2"
 WIN_X=1098 WIN_Y=616
 # Its boxes drawn twice as large, and the pointer on them where they are drawn.
 read -r ox oy <<<"$SETUP_OBRAZ"
 read -r hx hy <<<"$SETUP_HUDBA"
-box_states() { echo "$(e2e_box_state "$SHOT" "$ox" "$oy" 2)$(e2e_box_state "$SHOT" "$hx" "$hy" 2)"; }
-for _ in $(seq 50); do
-  e2e_shot setup
-  [ "$(box_states)" = 10 ] && break
-  sleep 0.1
-done
-[ "$(box_states)" = 10 ] || e2e_fail "the settings tool at scale 2 shows its boxes $(box_states), not 10" "$SHOT"
+# expect_boxes OBRAZ_HUDBA NAME: waits (up to 5 s) for the boxes to show that.
+expect_boxes() {
+  local got=""
+  for _ in $(seq 50); do
+    e2e_shot "$2"
+    got="$(e2e_box_state "$SHOT" "$ox" "$oy" 2)$(e2e_box_state "$SHOT" "$hx" "$hy" 2)"
+    [ "$got" = "$1" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "the settings tool at scale 2 shows its boxes $got, not $1" "$SHOT"
+}
+expect_boxes 10 setup
 e2e_click $((2 * hx + 10)) $((2 * hy + 10))
-for _ in $(seq 50); do
-  e2e_shot setup-music
-  [ "$(box_states)" = 11 ] && break
-  sleep 0.1
-done
-[ "$(box_states)" = 11 ] || e2e_fail "a click on the music box at scale 2 did not tick it ($(box_states))" "$SHOT"
+expect_boxes 11 setup-music
 read -r px py <<<"$SETUP_POUZIT"
 e2e_click $((2 * px + 1)) $((2 * py + 1))
 e2e_wait_exit 5000 || e2e_fail "Použít at scale 2 did not close the settings tool"
@@ -106,16 +121,8 @@ e2e_say "ok: the settings tool at scale 2, its boxes read and clicked where they
 
 # ---- full screen on a screen with no 640 × 480 mode ---------------------------------
 e2e_game_copy "1,0"
-(cd "$E2E_TMP" && exec env SDL_AUDIODRIVER=dummy "$E2E_GAME/tarvo" >"$E2E_TMP/game.out" 2>&1) &
-GAME_PID=$!
-WIN_ID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zlatoklas III$' 2>/dev/null | head -n 1)
-[ -n "$WIN_ID" ] || e2e_fail "the game window did not appear within 20 s"
-for _ in $(seq 50); do
-  geometry=$(xdotool getwindowgeometry --shell "$WIN_ID" | tr '\n' ' ')
-  case $geometry in *"X=0 Y=0 WIDTH=2560 HEIGHT=1440"*) break ;; esac
-  sleep 0.1
-done
-case $geometry in *"X=0 Y=0 WIDTH=2560 HEIGHT=1440"*) ;; *) e2e_fail "full screen: the window is $geometry" ;; esac
+start tarvo 'Zlatoklas III'
+expect_window "X=0 Y=0 WIDTH=2560 HEIGHT=1440" "full screen"
 [ "$(screen_size)" = 2560x1440 ] || e2e_fail "the display mode changed to $(screen_size)"
 WIN_X=0 WIN_Y=0
 sleep 2.2

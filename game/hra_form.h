@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "game/colours.h"
 #include "platform/settings_location.h"
 #include "platform/sound.h"
 #include "platform/toolkit/form.h"
@@ -18,17 +19,6 @@ namespace zk {
 
 class Hudba;
 class Desktop;
-
-// The colours of the game window.
-namespace colour {
-constexpr Color navy = 0x00400000;
-constexpr Color lightBlue = 0x00DFAB80;
-constexpr Color midBlue = 0x00CC6B42;
-constexpr Color paleBlue = 0x00E8D5B5;
-constexpr Color brightBlue = 0x00EE8E35;
-constexpr Color deepBlue = 0x00C03C34;
-constexpr Color white = 0x00FFFFFF;
-}  // namespace colour
 
 // The window's fonts.
 namespace fonts {

@@ -3,9 +3,11 @@
 #include "game/art/pack_writer.h"
 #include "game/art/plaque.h"
 #include "game/art/plates.h"
+#include "game/colours.h"
 #include "game/layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -13,13 +15,18 @@ namespace zk::art {
 
 namespace {
 
-constexpr unsigned kNavyPixel = 0xFF000040;
+// A colour of the game window (&H00BBGGRR&) as an opaque pixel of a picture.
+constexpr unsigned pixelOf(std::uint32_t bgr) {
+    return 0xFF000000u | (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
+}
+
+constexpr unsigned kNavyPixel = pixelOf(zk::colour::navy);
+constexpr unsigned kBrightBluePixel = pixelOf(zk::colour::brightBlue);
 
 // How far the emblem's lettering and ring keep from the edges of the part
 // seen at rest, in pixels, so that a pixel more or less at the window's
 // edge never cuts a letter.
 constexpr int kEmblemLetteringMargin = 3;
-constexpr unsigned kBrightBluePixel = 0xFF358EEE;
 
 struct Expected {
     const char* name;

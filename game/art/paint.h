@@ -4,7 +4,10 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <functional>
+
+#include "game/colours.h"
 
 namespace zk::art {
 
@@ -17,14 +20,19 @@ constexpr Rgb rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0
 // Mix two colours: t = 0 gives a, t = 1 gives b.
 Rgb mix(Rgb a, Rgb b, double t);
 
+// A colour of the game window (&H00BBGGRR&).
+constexpr Rgb windowColour(std::uint32_t bgr) {
+    return rgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
 namespace colour {
-inline constexpr Rgb kNavy = rgb(0, 0, 64);
-inline constexpr Rgb kLightBlue = rgb(128, 171, 223);
-inline constexpr Rgb kMidBlue = rgb(66, 107, 204);
-inline constexpr Rgb kPaleBlue = rgb(181, 213, 232);
-inline constexpr Rgb kBrightBlue = rgb(53, 142, 238);
-inline constexpr Rgb kDeepBlue = rgb(52, 60, 192);
-inline constexpr Rgb kWhite = rgb(255, 255, 255);
+inline constexpr Rgb kNavy = windowColour(zk::colour::navy);
+inline constexpr Rgb kLightBlue = windowColour(zk::colour::lightBlue);
+inline constexpr Rgb kMidBlue = windowColour(zk::colour::midBlue);
+inline constexpr Rgb kPaleBlue = windowColour(zk::colour::paleBlue);
+inline constexpr Rgb kBrightBlue = windowColour(zk::colour::brightBlue);
+inline constexpr Rgb kDeepBlue = windowColour(zk::colour::deepBlue);
+inline constexpr Rgb kWhite = windowColour(zk::colour::white);
 inline constexpr Rgb kGold = rgb(214, 168, 52);
 inline constexpr Rgb kGoldLight = rgb(255, 232, 150);
 inline constexpr Rgb kGoldDark = rgb(122, 84, 18);

@@ -103,7 +103,11 @@ Settings loadSettings(const std::string& path) {
   return {numbers->first == 1, numbers->second == 1, true};
 }
 
-std::string writeSettings(const std::string& path, int fullScreen, int music) {
+std::string writeSettings(const std::string& path, int fullScreen, int music, std::string* czech) {
+  const auto fail = [czech](std::string english, const char* forPlayer) {
+    if (czech) *czech = forPlayer;
+    return english;
+  };
   // A player who keeps setup.dat as a link to a file elsewhere keeps the
   // link: the file replaced is the one it leads to, and the temporary file
   // is made in that file's folder, so the last step is a rename within it.
@@ -111,7 +115,7 @@ std::string writeSettings(const std::string& path, int fullScreen, int music) {
   // leads, in a folder that must already be there (none is made for it).
   std::error_code ec;
   const std::filesystem::path target = followLinks(utf8Path(path), ec);
-  if (ec) return "cannot follow " + path + ": " + ec.message();
+  if (ec) return fail("cannot follow " + path + ": " + ec.message(), "Odkaz na soubor s nastavením nikam nevede.");
 
   switch (fileKind(target)) {
     case FileKind::Missing:
@@ -119,16 +123,16 @@ std::string writeSettings(const std::string& path, int fullScreen, int music) {
     case FileKind::Regular:
       // A file the player made read-only is left alone, as it would be if it
       // were written in place.
-      if (fileIsReadOnly(target)) return failure(path + " is read-only", EACCES);
+      if (fileIsReadOnly(target)) return fail(failure(path + " is read-only", EACCES), "Soubor je jen pro čtení.");
       break;
     case FileKind::Other:
       // A folder, a pipe or a device is someone's, not an old settings file.
-      return path + " is not a regular file";
+      return fail(path + " is not a regular file", "Na místě souboru je složka, roura nebo zařízení.");
   }
 
   const std::string line = std::to_string(fullScreen) + "," + std::to_string(music) + "\r\n";
   ReplacementFile temp(target);
-  if (!temp.write(line) || !temp.replaceTarget()) return temp.error();
+  if (!temp.write(line) || !temp.replaceTarget()) return fail(temp.error(), "Do složky souboru nelze zapisovat.");
   return {};
 }
 

@@ -48,7 +48,8 @@ Settings loadSettings(const std::string& path);
 // through, also one whose file is gone (into a folder that must exist), so
 // the link stays; the new file keeps the old one's permissions (a new one
 // gets what the umask gives). Returns an error message, or an empty string
-// on success.
-std::string writeSettings(const std::string& path, int fullScreen, int music);
+// on success; czech, when given, receives the reason as one short Czech
+// sentence for the player.
+std::string writeSettings(const std::string& path, int fullScreen, int music, std::string* czech = nullptr);
 
 }  // namespace zk

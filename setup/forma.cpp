@@ -50,6 +50,9 @@ Forma::Forma(FormaServices services)
       Label2(add("Label2", Kind::Label)),
       cancel(add("cancel", Kind::Button)),
       pouzit(add("pouzit", Kind::Button)),
+      zprava(add("zprava", Kind::PictureBox)),
+      zpravaOk(addChild(zprava, "zpravaOk", Kind::Button)),
+      zpravaText(addChild(zprava, "zpravaText", Kind::Label)),
       services_(std::move(services)) {
   Caption = "Tarvo - SETUP";
   Width = 2730;
@@ -64,11 +67,43 @@ Forma::Forma(FormaServices services)
   button(cancel, 240, "Cancel");
   button(pouzit, 1440, "Použít");
 
+  // The message covers the whole window: navy, white words, OK below them.
+  zprava.place(0, 0, 2730, 1560);
+  zprava.BackColor.init(kNavy);
+  zprava.Visible.init(false);
+  zpravaText.place(120, 90, 2490, 1080);
+  zpravaText.ForeColor.init(kWhite);
+  zpravaText.BackStyle.init(0);
+  zpravaText.WordWrap.init(true);
+  zpravaText.Font.init(toolFont());
+  zpravaOk.place(817, 1200, 1095, 255);
+  zpravaOk.Caption.init("OK");
+  zpravaOk.ForeColor.init(kWhite);
+  zpravaOk.Font.init(toolFont());
+
   defaultButton = &pouzit;
   cancelButton = &cancel;
   Load = [this] { Form_Load(); };
   pouzit.Click = [this] { pouzit_Click(); };
   cancel.Click = [this] { cancel_Click(); };
+  zpravaOk.Click = [this] { closeMessage(); };
+}
+
+void Forma::showMessage(const std::string& text) {
+  zpravaText.Caption = text;
+  zprava.Visible = true;
+  // The window's own controls rest beneath it; Enter and Escape both close it.
+  for (Control* c : {&obraz, &hudba, &cancel, &pouzit}) c->Enabled = false;
+  defaultButton = cancelButton = &zpravaOk;
+  setFocus(nullptr);
+}
+
+void Forma::closeMessage() {
+  zprava.Visible = false;
+  for (Control* c : {&obraz, &hudba, &cancel, &pouzit}) c->Enabled = true;
+  defaultButton = &pouzit;
+  cancelButton = &cancel;
+  setFocus(&pouzit);
 }
 
 void Forma::Form_Load() {
@@ -96,16 +131,17 @@ void Forma::Form_Load() {
 
 void Forma::pouzit_Click() {
   const SettingsLocation& where = services_.settings;
+  std::string reason;
   std::string error = makeSettingsFolder(where);
-  if (error.empty()) error = writeSettings(utf8Name(where.file), obraz.Value, hudba.Value);
+  if (!error.empty())
+    reason = where.file.empty() ? "Chybí domovská složka (HOME), kam je uložit."
+                                : "Složku pro nastavení nelze vytvořit.";
+  else
+    error = writeSettings(utf8Name(where.file), obraz.Value, hudba.Value, &reason);
   if (!error.empty()) {
     // The old file is still whole; the player can fix the folder and try again.
     std::cerr << "setup: " << error << "\n";
-    if (services_.showError) {
-      std::string message = "Nastavení se nepodařilo uložit.\n" + error;
-      if (!where.file.empty()) message += "\nSoubor " + utf8Name(where.file) + " zůstal beze změny.";
-      services_.showError(Caption, message);
-    }
+    showMessage("Nastavení se nepodařilo uložit. " + reason + " Soubor zůstal beze změny.");
     return;
   }
   unload();

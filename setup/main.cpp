@@ -30,14 +30,8 @@ int main(int argc, char** argv) {
   try {
     // As large as the game's window on this desktop, drawn sharp at that size.
     const int scale = zk::sdl::scaleForDisplay(640, 480);
-    SDL_Window* parent = nullptr;
-    zk::Forma form(zk::FormaServices{zk::settingsLocation(std::filesystem::current_path()),
-                                     [&parent](const std::string& title, const std::string& message) {
-                                       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
-                                                                parent);
-                                     }});
+    zk::Forma form(zk::FormaServices{zk::settingsLocation(std::filesystem::current_path())});
     zk::sdl::FormWindow window(form, scale);
-    parent = window.window();
     window.show();
     if (!form.unloaded()) window.run();
   } catch (const std::exception& e) {

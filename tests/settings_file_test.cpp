@@ -88,7 +88,7 @@ TEST_P(ReadSettings, GameAndToolReadTheSameFields) {
   EXPECT_EQ(game.music, c.music);
   EXPECT_EQ(game.fromFile, c.fromFile);
 
-  Forma tool(FormaServices{{path}, {}});
+  Forma tool(FormaServices{{path}});
   ::testing::internal::CaptureStderr();
   tool.Load();
   const std::string toolSaid = ::testing::internal::GetCapturedStderr();
@@ -215,7 +215,7 @@ TEST_P(NotAFile, GameAndToolTakeItAsMissingWithoutWaiting) {
   EXPECT_TRUE(game.music);
 
   const std::pair<int, int> shown = promptly([&] {
-    Forma tool(FormaServices{{path}, {}});
+    Forma tool(FormaServices{{path}});
     tool.Load();
     return std::pair<int, int>(tool.obraz.Value.get(), tool.hudba.Value.get());
   });

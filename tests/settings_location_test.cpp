@@ -179,14 +179,14 @@ TEST_F(PerUser, BesideTheProgramsNothingIsMade) {
 // The settings tool in an installed copy.
 class ToolPerUser : public PerUser {
  protected:
-  std::vector<std::string> messages;
   std::unique_ptr<Forma> form;
 
   void open(const SettingsLocation& at) {
-    form = std::make_unique<Forma>(
-        FormaServices{at, [this](const std::string&, const std::string& text) { messages.push_back(text); }});
+    form = std::make_unique<Forma>(FormaServices{at});
     form->Load();
   }
+  // What the window's message says, while it shows one.
+  std::string message() const { return form->zprava.Visible ? form->zpravaText.Caption.get() : ""; }
 };
 
 TEST_F(ToolPerUser, FirstStartShowsTheDefaultsQuietlyAndPouzitMakesTheFolder) {
@@ -197,7 +197,7 @@ TEST_F(ToolPerUser, FirstStartShowsTheDefaultsQuietlyAndPouzitMakesTheFolder) {
   EXPECT_EQ(form->hudba.Value.get(), 1);
   form->obraz.Value = 1;
   form->pouzit_Click();
-  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(message(), "");
   EXPECT_TRUE(form->unloaded());
   EXPECT_EQ(readBytes(where.file.string()), "1,1\r\n");
 }
@@ -214,10 +214,10 @@ TEST_F(ToolPerUser, ASavedFileIsShownAndRewritten) {
 
 TEST_F(ToolPerUser, NoHomeIsAClearMessageAndTheWindowStays) {
   open(nowhere);
+  ::testing::internal::CaptureStderr();
   form->pouzit_Click();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Nastavení se nepodařilo uložit.\n", 0), 0u) << messages[0];
-  EXPECT_NE(messages[0].find("HOME"), std::string::npos) << messages[0];
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("HOME"), std::string::npos);
+  EXPECT_EQ(message(), "Nastavení se nepodařilo uložit. Chybí domovská složka (HOME), kam je uložit. Soubor zůstal beze změny.");
   EXPECT_FALSE(form->unloaded());
 }
 
@@ -225,9 +225,10 @@ TEST_F(ToolPerUser, AnUnwritableHomeIsAClearMessageAndNothingIsWritten) {
   fs::remove(home);
   writeBytes(home.string(), "not a folder");
   open(where);
+  ::testing::internal::CaptureStderr();
   form->pouzit_Click();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find(home.string()), std::string::npos) << messages[0];
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find(home.string()), std::string::npos) << "stderr names the path";
+  EXPECT_EQ(message(), "Nastavení se nepodařilo uložit. Složku pro nastavení nelze vytvořit. Soubor zůstal beze změny.");
   EXPECT_FALSE(form->unloaded());
   EXPECT_EQ(readBytes(home.string()), "not a folder");
 }

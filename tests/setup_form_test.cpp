@@ -22,15 +22,17 @@ class SetupForm : public ::testing::Test {
  protected:
   TempFolder folder;
   std::string path = folder.file("setup.dat");
-  std::vector<std::string> messages;
   std::unique_ptr<Forma> form;
 
   // Loads the window over a file holding these bytes, as the tool starts.
   void open(const std::string& bytes) {
     writeBytes(path, bytes);
-    form = std::make_unique<Forma>(
-        FormaServices{{path}, [this](const std::string&, const std::string& text) { messages.push_back(text); }});
+    form = std::make_unique<Forma>(FormaServices{{path}});
     form->Load();
+  }
+  static std::pair<int, int> centreOfControl(const Control& c) {
+    const auto r = c.pixelRect();
+    return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2};
   }
   void click(Control& c) {
     const auto r = c.pixelRect();
@@ -54,7 +56,8 @@ TEST_F(SetupForm, WindowIsLaidOutAsDesigned) {
   // The stacking order, which is also the order Tab walks.
   std::vector<std::string> names;
   for (const Control* c : form->controls()) names.push_back(c->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"obraz", "Label1", "hudba", "Label2", "cancel", "pouzit"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"obraz", "Label1", "hudba", "Label2", "cancel", "pouzit", "zprava"}));
+  EXPECT_FALSE(form->zprava.Visible.get()) << "the message panel waits hidden";
   EXPECT_EQ(form->Label1.Caption.get(), "Přes celou obrazovku");
   EXPECT_EQ(form->pouzit.Caption.get(), "Použít");
   EXPECT_EQ(form->Label2.Font.get().charset, 238);
@@ -117,13 +120,28 @@ TEST_F(SetupForm, AFileThatCannotBeReplacedIsReportedAndTheWindowStays) {
   ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
   click(form->obraz);
   click(form->pouzit);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("setup.dat is not a regular file"), std::string::npos) << messages[0];
-  EXPECT_NE(messages[0].find("beze změny"), std::string::npos) << messages[0];
+  // The message, in Czech, on the window's face; the window waits beneath it.
+  ASSERT_TRUE(form->zprava.Visible.get());
+  EXPECT_EQ(form->zpravaText.Caption.get(),
+            "Nastavení se nepodařilo uložit. Na místě souboru je složka, roura nebo zařízení. "
+            "Soubor zůstal beze změny.");
   EXPECT_FALSE(form->unloaded());
   EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo);
+  EXPECT_FALSE(form->pouzit.live()) << "the window waits beneath the message";
+  EXPECT_EQ(form->controlAt(centreOfControl(form->pouzit).first, centreOfControl(form->pouzit).second),
+            &form->zprava);
 
-  // Once the way is clear the same click saves.
+  // Enter closes it, as Escape and OK do; then the same click saves once the way is clear.
+  for (int closing = 0; closing < 3; ++closing) {
+    click(form->pouzit);
+    ASSERT_TRUE(form->zprava.Visible.get());
+    if (closing == 0) form->key(Key::Enter);
+    if (closing == 1) form->key(Key::Escape);
+    if (closing == 2) click(form->zpravaOk);
+    EXPECT_FALSE(form->zprava.Visible.get());
+    EXPECT_FALSE(form->unloaded()) << "closing the message closes nothing else";
+    EXPECT_TRUE(form->pouzit.live());
+  }
   std::filesystem::remove(path);
   click(form->pouzit);
   EXPECT_EQ(readBytes(path), "1,1\r\n");

@@ -58,16 +58,18 @@ SDL_Texture* Painter::pictureTexture(const Image& image) {
   return t;
 }
 
-SDL_Texture* Painter::textTexture(const Font& font, const std::string& text, Color colour, int& w, int& h) {
+SDL_Texture* Painter::textTexture(const Font& font, const std::string& text, Color colour, int& w, int& h,
+                                  int wrapWidth) {
   std::string key = text;
   key += '\x1f';
   key += font.face + '\x1f' + std::to_string(font.points * view_.scale) + (font.bold ? "b" : "") + (font.italic ? "i" : "") +
-         '\x1f' + std::to_string(colour);
+         '\x1f' + std::to_string(colour) + '\x1f' + std::to_string(wrapWidth);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TTF_Font* f = fonts_.get(font, view_.scale);
     if (!f) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), sdlColour(colour));
+    SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), sdlColour(colour), Uint32(wrapWidth))
+                                   : TTF_RenderUTF8_Blended(f, text.c_str(), sdlColour(colour));
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     TextEntry entry{t, s->w, s->h, frame_};
@@ -207,7 +209,7 @@ void Painter::paintLabel(const Control& c, const Control::Rect& r, Clip clip) {
   if (c.Caption.get().empty()) return;
   int w = 0, h = 0;
   Font font = c.Font;
-  SDL_Texture* t = textTexture(font, c.Caption, c.ForeColor, w, h);
+  SDL_Texture* t = textTexture(font, c.Caption, c.ForeColor, w, h, c.WordWrap ? r.x1 - r.x0 : 0);
   // One pixel smaller at a time, down to a size still read: the clock's date
   // and time, in whatever form the player's locale writes them, show whole.
   while (c.ShrinkToFit && t && w > r.x1 - r.x0 && pixelSize(font) > 7) {

@@ -63,7 +63,8 @@ class Painter {
   void paintButton(const Control& c, const Control::Rect& r, bool focused);
   void setClip(Clip clip);
   SDL_Texture* pictureTexture(const Image& image);
-  SDL_Texture* textTexture(const Font& font, const std::string& text, Color colour, int& w, int& h);
+  // wrapWidth: lines no wider than this many pixels, broken between words (0: one line).
+  SDL_Texture* textTexture(const Font& font, const std::string& text, Color colour, int& w, int& h, int wrapWidth = 0);
   void trimTextCache();
 
   SDL_Renderer* renderer_;

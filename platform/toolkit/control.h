@@ -84,6 +84,9 @@ class Control {
   // A label that never cuts its text short: a line too wide for it is drawn
   // in a smaller size that fits.
   Property<bool> ShrinkToFit{this, Prop::Style, false};
+  // A label whose text runs on in lines as wide as the label, broken between
+  // words and at each line break.
+  Property<bool> WordWrap{this, Prop::Style, false};
   Property<zk::Font> Font{this, Prop::Font, {}};
   Property<zk::Picture> Picture{this, Prop::Picture, {}};
   Property<bool> Stretch{this, Prop::Stretch, false};

@@ -158,6 +158,12 @@ void Form::focusFirst() {
   }
 }
 
+void Form::setFocus(Control* c) {
+  if (focus_) invalidate(*focus_);
+  focus_ = c;
+  if (focus_) invalidate(*focus_);
+}
+
 void Form::key(Key k) {
   switch (k) {
     case Key::Tab:

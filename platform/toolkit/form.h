@@ -70,6 +70,8 @@ class Form {
   Control* focused() const { return focus_; }
   // Gives the focus to the first check box or button, if nothing has it.
   void focusFirst();
+  // Puts the focus on a control, or on none: Enter then presses the default button.
+  void setFocus(Control* c);
   Control* defaultButton = nullptr;
   Control* cancelButton = nullptr;
 

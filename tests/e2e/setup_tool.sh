@@ -146,38 +146,37 @@ e2e_say "ok: planted links at setup.dat.tmp and the like are not followed; their
 
 # 5. A pipe in place of setup.dat: the window still comes up, showing the
 #    defaults with one line on stderr; "Použít" refuses to replace it with a
-#    message box and the window stays; Cancel then ends the tool.
+#    message on the window's own face (no window manager runs here, so a
+#    window of its own would open wherever X puts it and get no keys): white
+#    words and an OK button over navy where the boxes were. Enter closes it,
+#    and so does Escape; the window stays. Cancel then ends the tool.
 rm -f "$settings"
 mkfifo "$settings"
 start_tool
 expect_boxes 01 pipe
 [ "$(grep -c . "$E2E_TMP/setup.out")" = 1 ] || e2e_fail "expected one line of output, got: $(cat "$E2E_TMP/setup.out")"
-e2e_click $POUZIT
-# SDL's message box on X names its window as the tool's window is named.
-message_boxes() {
-  xwininfo -root -tree | awk '/"Tarvo - SETUP"/ { print $1 }' | while read -r id; do
-    [ "$((id))" = "$WIN_ID" ] || echo "$((id))"
-  done
+# The message covers the boxes with navy and brings words in many lines.
+message_shown() {
+  local x y
+  read -r x y <<<"$OBRAZ"
+  [ "$(e2e_pixels "$1" $((x + 6)) $((y + 8)) $((x + 7)) $((y + 9)) | cut -d' ' -f3-)" = "0 0 64" ] || return 1
+  local rows
+  rows=$(e2e_pixels "$1" 4 4 178 78 | awk '$3 > 200 && $4 > 200 && $5 > 200 { print $2 }' | sort -u | wc -l)
+  [ "$rows" -ge 24 ]
 }
-box=""
-for _ in $(seq 50); do
-  box=$(message_boxes | head -n 1)
-  [ -n "$box" ] && break
-  sleep 0.1
+message_gone() { [ "$(e2e_box_state "$1" $OBRAZ)" = 0 ]; }
+for closer in Return Escape; do
+  e2e_click $POUZIT
+  e2e_wait_screen "pipe_message_$closer" 10 message_shown ||
+    e2e_fail "no message on the window when Použít met a pipe (before $closer)"
+  [ "$closer" = Return ] && convert "$SHOT" -crop "182x104+$WIN_X+$WIN_Y" +repage "$E2E_BUILD/e2e-shots/setup_tool_pipe_message.png"
+  xdotool key "$closer"
+  e2e_wait_screen "pipe_message_closed_$closer" 10 message_gone || e2e_fail "$closer did not close the message"
+  e2e_game_running || e2e_fail "the tool ended after refusing to replace the pipe ($closer)"
 done
-e2e_shot pipe_message
-[ -n "$box" ] || e2e_fail "no message box came up when Použít met a pipe"
-convert "$SHOT" "$E2E_BUILD/e2e-shots/setup_tool_pipe_message.png"
-grep -q 'not a regular file' "$E2E_TMP/setup.out" || e2e_fail "the refusal does not say why: $(cat "$E2E_TMP/setup.out")"
-xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 50); do
-  [ -z "$(message_boxes)" ] && break
-  sleep 0.1
-done
-[ -z "$(message_boxes)" ] || e2e_fail "Enter did not close the message box"
-e2e_game_running || e2e_fail "the tool ended after refusing to replace the pipe"
+grep -q 'not a regular file' "$E2E_TMP/setup.out" || e2e_fail "the refusal does not say why on stderr: $(cat "$E2E_TMP/setup.out")"
 [ -p "$settings" ] || e2e_fail "setup.dat is no longer the pipe it was"
 e2e_click $CANCEL
 end_by "Cancel after the refusal"
 [ -p "$settings" ] || e2e_fail "setup.dat is no longer the pipe it was after Cancel"
-e2e_say "ok: a pipe for setup.dat shows the defaults, Použít refuses it in a message box, Cancel exits 0"
+e2e_say "ok: a pipe for setup.dat shows the defaults, Použít refuses it in a message on the window, Enter and Escape close it, Cancel exits 0"

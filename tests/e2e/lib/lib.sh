@@ -221,6 +221,21 @@ e2e_shot() {
   import -window root "$SHOT" 2>/dev/null || e2e_fail "cannot take a screenshot"
 }
 
+# e2e_wait_screen NAME SECONDS CHECK [ARGS...]: takes screenshots NAME until
+# `CHECK SHOT ARGS...` succeeds, or SECONDS have passed (then returns 1); the
+# last screenshot stays in SHOT. A loaded machine takes as long as it needs.
+e2e_wait_screen() {
+  local name=$1 seconds=$2 check=$3
+  shift 3
+  local deadline=$(($(date +%s%3N) + seconds * 1000))
+  while :; do
+    e2e_shot "$name"
+    "$check" "$SHOT" "$@" && return 0
+    [ "$(date +%s%3N)" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+}
+
 # The pixels of a window rectangle X0 Y0 X1 Y1 (end exclusive) of an image,
 # one "x y r g b" a line, in window coordinates.
 e2e_pixels() {

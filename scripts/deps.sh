@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libcairo2-dev
   lame libgtest-dev fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool x11-xserver-utils x11-apps x11-utils xfonts-base imagemagick sox openbox weston xwayland
+  xvfb xauth xdotool x11-xserver-utils x11-xkb-utils x11-apps x11-utils xfonts-base imagemagick sox openbox locales weston xwayland
   clang libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db librsvg2-bin
 )

@@ -18,21 +18,21 @@ start=$SHOT
 expect_sunk() {
   local name=$1 x=$2 y=$3 w=$4 h=$5 dx=$6 dy=$7
   e2e_move $((x + w / 2)) $((y + h / 2))
-  sleep 0.2
-  e2e_shot "$name-lit"
-  local lit=$SHOT
+  # Lit: the button no longer looks as it did at rest.
+  lit_now() { [ "$(e2e_diff "$start" "$1" "$x" "$y" $((x + w)) $((y + h)))" -ge $((w * h / 10)) ]; }
+  e2e_wait_screen "$name-lit" 10 lit_now || e2e_fail "$name did not light under the pointer"
+  LIT=$SHOT
+  convert "$LIT" -crop "${w}x$h+$((WIN_X + x))+$((WIN_Y + y))" +repage "$E2E_TMP/$name-a.png"
   xdotool mousedown 1
-  sleep 0.2
-  e2e_shot "$name-held"
-  local held=$SHOT
-  # The held picture is the lit one, moved.
-  convert "$lit" -crop "${w}x$h+$((WIN_X + x))+$((WIN_Y + y))" +repage "$E2E_TMP/$name-a.png"
-  convert "$held" -crop "${w}x$h+$((WIN_X + x + dx))+$((WIN_Y + y + dy))" +repage "$E2E_TMP/$name-b.png"
-  local moved unmoved
-  moved=$(compare -metric AE "$E2E_TMP/$name-a.png" "$E2E_TMP/$name-b.png" null: 2>&1 | cut -d' ' -f1)
-  unmoved=$(e2e_diff "$lit" "$held" "$x" "$y" $((x + w)) $((y + h)))
-  [ "$moved" -le $((w * h / 50)) ] && [ "$unmoved" -ge $((w * h / 10)) ] ||
-    e2e_fail "$name did not sink by ($dx,$dy) while held ($moved pixels differ from the lit button moved, $unmoved from it in place)" "$held"
+  # Held: the lit picture, moved, and no longer in place.
+  sunk_now() {
+    convert "$1" -crop "${w}x$h+$((WIN_X + x + dx))+$((WIN_Y + y + dy))" +repage "$E2E_TMP/$name-b.png"
+    local moved unmoved
+    moved=$(compare -metric AE "$E2E_TMP/$name-a.png" "$E2E_TMP/$name-b.png" null: 2>&1 | cut -d' ' -f1)
+    unmoved=$(e2e_diff "$LIT" "$1" "$x" "$y" $((x + w)) $((y + h)))
+    [ "$moved" -le $((w * h / 50)) ] && [ "$unmoved" -ge $((w * h / 10)) ]
+  }
+  e2e_wait_screen "$name-held" 10 sunk_now || e2e_fail "$name did not sink by ($dx,$dy) while held" "$SHOT"
   e2e_say "ok: $name sinks by ($dx,$dy) while held"
 }
 
@@ -63,8 +63,13 @@ read -r bx by bw bh <<<"$(e2e_plate B)"
 expect_sunk B "$bx" "$by" "$bw" "$bh" 0 1
 e2e_move 300 250
 xdotool mouseup 1
-sleep 0.5
+# Released: B is back up as it was lit, in the same frame any answer would
+# have shown in; that screen must still be question 2, with no loss.
+back_up() { [ "$(e2e_diff "$LIT" "$1" "$bx" "$by" $((bx + bw)) $((by + bh)))" -le $((bw * bh / 50)) ]; }
+e2e_wait_screen B-released 10 back_up || e2e_fail "B did not come back up when released beside it"
 [ "$(e2e_lit_rung "$SHOT")" = 2 ] || e2e_fail "releasing beside B answered" "$SHOT"
+lost=$(e2e_new_colour_stats "$SHOT" "$start" 160 160 412 200 "$COLOUR_MID_BLUE" 12 | cut -d' ' -f1)
+[ "$lost" -le 50 ] || e2e_fail "releasing beside B answered it, wrongly" "$SHOT"
 
 # KONEC held sinks too, and on release ends the game.
 expect_sunk KONEC 112 464 45 12 1 1

@@ -225,13 +225,13 @@ e2e_shot() {
 # `CHECK SHOT ARGS...` succeeds, or SECONDS have passed (then returns 1); the
 # last screenshot stays in SHOT. A loaded machine takes as long as it needs.
 e2e_wait_screen() {
-  local name=$1 seconds=$2 check=$3
+  # Names of its own, so a check that reads its caller's variables sees them.
+  local _ws_shot=$1 _ws_check=$3 _ws_deadline=$(($(date +%s%3N) + $2 * 1000))
   shift 3
-  local deadline=$(($(date +%s%3N) + seconds * 1000))
   while :; do
-    e2e_shot "$name"
-    "$check" "$SHOT" "$@" && return 0
-    [ "$(date +%s%3N)" -ge "$deadline" ] && return 1
+    e2e_shot "$_ws_shot"
+    "$_ws_check" "$SHOT" "$@" && return 0
+    [ "$(date +%s%3N)" -ge "$_ws_deadline" ] && return 1
     sleep 0.05
   done
 }

@@ -8,8 +8,7 @@ e2e_setup "$1"
 e2e_start_xvfb
 e2e_game_copy "0,0"
 e2e_start_game
-sleep 2.4
-e2e_shot start
+e2e_wait_intro start
 start=$SHOT
 
 # expect_sunk NAME X Y W H: presses the button at the middle of the rectangle

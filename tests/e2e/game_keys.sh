@@ -10,9 +10,8 @@ e2e_setup "$1"
 e2e_start_xvfb
 e2e_game_copy "0,0"
 e2e_start_game
-sleep 2.2
 e2e_move 300 250  # keys go to the window under the pointer
-e2e_shot start
+e2e_wait_intro start
 start=$SHOT
 
 # Green pixels (the right answer's look) in a window rectangle of a shot.

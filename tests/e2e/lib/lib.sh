@@ -236,6 +236,21 @@ e2e_wait_screen() {
   done
 }
 
+# e2e_wait_intro NAME: waits (up to 20 s) until the intro is over: rung 1
+# lit and two screenshots in a row alike but for the ticking date and time.
+e2e_wait_intro() {
+  local previous=""
+  _settled() {
+    local was=$previous
+    previous="$E2E_TMP/intro-previous.ppm"
+    cp "$1" "$previous"
+    [ "$(e2e_lit_rung "$1")" = 1 ] && [ -n "$was" ] &&
+      [ "$(e2e_diff "$was" "$1" 0 0 328 480)" = 0 ] && [ "$(e2e_diff "$was" "$1" 328 13 640 480)" = 0 ] &&
+      [ "$(e2e_diff "$was" "$1" 464 0 640 13)" = 0 ]
+  }
+  e2e_wait_screen "$1" 20 _settled || e2e_fail "the intro did not come to rest within 20 s" "$SHOT"
+}
+
 # The pixels of a window rectangle X0 Y0 X1 Y1 (end exclusive) of an image,
 # one "x y r g b" a line, in window coordinates.
 e2e_pixels() {

@@ -7,9 +7,16 @@ function(embed_file out_var symbol file)
   set(src "${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}.cpp")
   # Read-only data, then back to where the compiler was: ELF keeps a section
   # stack, Windows' COFF objects do not.
+  set(sizes "")
   if(WIN32)
     set(section ".section .rdata,\\\"dr\\\"")
     set(back ".text")
+  elseif(EMSCRIPTEN)
+    # WebAssembly objects: a data section of the symbol's own, and every data
+    # symbol with its size.
+    set(section ".section .rodata.${symbol},\\\"\\\",@")
+    set(back ".text")
+    set(sizes "    \".size ${symbol}, ${symbol}_end - ${symbol}\\n\"\n    \".size ${symbol}_end, 1\\n\"\n")
   else()
     set(section ".section .rodata")
     set(back ".previous")
@@ -24,6 +31,7 @@ function(embed_file out_var symbol file)
 "    \".incbin \\\"${file}\\\"\\n\"\n"
 "    \"${symbol}_end:\\n\"\n"
 "    \".byte 0\\n\"\n"
+"${sizes}"
 "    \"${back}\\n\");\n")
   configure_file("${src}.in" "${src}" COPYONLY)
   set_source_files_properties("${src}" PROPERTIES OBJECT_DEPENDS "${file}")

@@ -31,8 +31,9 @@ set(ZK_VERSION "${CMAKE_MATCH_1}")
 set_property(SOURCE "${CMAKE_SOURCE_DIR}/platform/command_line.cpp" APPEND PROPERTY
   COMPILE_DEFINITIONS "ZK_VERSION=\"${ZK_VERSION}\"")
 
-# The rest is Linux's: a Windows build is shipped as a folder of its own.
-if(WIN32)
+# The rest is Linux's: the Windows and browser builds are shipped as folders
+# of their own.
+if(CMAKE_CROSSCOMPILING)
   return()
 endif()
 

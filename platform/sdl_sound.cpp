@@ -11,12 +11,6 @@
 
 namespace zk {
 
-namespace {
-// Effects share one channel, so a new effect cuts off the one playing.
-constexpr int kEffectChannel = 0;
-
-}  // namespace
-
 SdlSound::SdlSound(std::filesystem::path base) : base_(std::move(base)) {
   int opened;
   std::string why;
@@ -73,17 +67,7 @@ bool SdlSound::PlayWave(const std::string& path, bool async) {
     Mix_HaltChannel(kEffectChannel);
     return false;
   }
-  if (async) return true;
-  // The game waits for the sound, and what the player clicked meanwhile is
-  // not acted on afterwards. A stalled audio device cannot hold the program
-  // (and the player's keyboard) for longer than the sound plus a second.
-  const std::uint64_t deadline = SDL_GetTicks64() + lengthMs(*c) + 1000;
-  while (Mix_Playing(kEffectChannel) && SDL_GetTicks64() < deadline) {
-    if (hold_ && !hold_()) break;
-    SDL_Delay(5);
-  }
-  SDL_PumpEvents();
-  SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+  if (!async) waitForEffect(lengthMs(*c));
   return true;
 }
 

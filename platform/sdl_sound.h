@@ -29,7 +29,15 @@ class SdlSound : public Sound {
   // desktop. Returning false ends the wait (the player is closing the game).
   void setHold(std::function<bool()> hold) { hold_ = std::move(hold); }
 
+  // Effects share one channel, so a new effect cuts off the one playing.
+  static constexpr int kEffectChannel = 0;
+
  private:
+  // Holds the game while the effect just started plays, for at most its
+  // length and a second more (a stalled device cannot hold the player's
+  // keyboard longer); what the player clicked meanwhile is not acted on
+  // afterwards. Each system its own: sdl_sound_wait.cpp, sdl_sound_wait_web.cpp.
+  void waitForEffect(std::uint32_t lengthMs);
   Mix_Chunk* chunk(const std::filesystem::path& file);
   // How long a loaded effect plays, in milliseconds.
   std::uint32_t lengthMs(const Mix_Chunk& c) const;

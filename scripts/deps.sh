@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-xserver-utils x11-xkb-utils x11-apps x11-utils xfonts-base imagemagick sox openbox locales weston xwayland
   clang libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db librsvg2-bin
+  emscripten ninja-build chromium
 )
 
 [ $# -eq 0 ] || packages=("$@")

@@ -11,6 +11,9 @@ cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
 bash scripts/build-windows.sh
 bash tests/windows/smoke.sh build-windows/zlatoklas-windows.zip build
+# The browser build, played by headless Chromium.
+bash scripts/build-web.sh
+bash tests/web/run.sh build-web
 cmake --preset asan
 cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs" -LE "e2e|fuzz"

@@ -346,16 +346,6 @@ bool FormWindow::turn(int waitMs) {
 
 void FormWindow::pump() { turn(0); }
 
-void FormWindow::run() {
-  while (!form_.unloaded() && !quit_) {
-    const std::int64_t next = form_.nextDeadline();
-    if (next < 0) {
-      turn(-1);
-    } else {
-      const std::int64_t wait = next - steadyMicros();
-      turn(wait <= 0 ? 0 : int((wait + 999) / 1000));
-    }
-  }
-}
+// run() is the system's: form_window_loop.cpp, form_window_loop_web.cpp.
 
 }  // namespace zk::sdl

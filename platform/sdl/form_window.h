@@ -45,6 +45,7 @@ class FormWindow {
   FormWindow& operator=(const FormWindow&) = delete;
 
   SDL_Window* window() const { return window_; }
+  Form& form() { return form_; }
   // Shows the window, draws it and raises Activate.
   void show();
   // Runs until the form is unloaded or the program is ended.
@@ -52,7 +53,7 @@ class FormWindow {
   void quit() { quit_ = true; }
   // One turn of run()'s loop without waiting: handles the events that are
   // queued, runs the timers that are due, and draws what changed. A test
-  // steps the window with it.
+  // steps the window with it, and so does the browser's loop.
   void pump();
   void paintNow();
   std::uint64_t framesPainted() const { return frames_; }

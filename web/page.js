@@ -81,6 +81,7 @@
 
   // The program has ended: the canvas gives way to the page's closing words.
   Module.zkEnded = function () {
+    Module.zkEndedAt = performance.now();
     canvas.hidden = true;
     var end = document.getElementById("konec");
     if (end) end.hidden = false;

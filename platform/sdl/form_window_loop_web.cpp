@@ -108,6 +108,9 @@ void browserTurn(FormWindow& window) {
       return;
     }
     loop->stop();
+    // As a desktop program's exit would: the music stops, and the keys are
+    // the page's again.
+    SDL_Quit();
     pageEnded();
     return;
   }

@@ -5,9 +5,9 @@
 #
 #   mingw-libs.sh TOOLCHAIN_FILE   prints the prefix (built when missing)
 #
-# The sources come through apt with a private configuration (its own source
-# list, lists and cache under a scratch folder); the system's apt setup is
-# only read, never changed.
+# The sources come through apt with a private configuration
+# (scripts/debian-sources.sh); the system's apt setup is only read, never
+# changed.
 set -euo pipefail
 
 toolchain=$(realpath "$1")
@@ -41,29 +41,9 @@ rm -rf "$prefix"
 mkdir -p "$prefix"
 
 # ---- Debian's sources, through a private apt configuration -----------------
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
-bash "$here/source-list.sh" >"$work/apt/sources.list"
-apt_private=(
-  -o Dir::Etc::sourcelist="$work/apt/sources.list"
-  -o Dir::Etc::sourceparts=-
-  -o Dir::State::Lists="$work/apt/lists"
-  -o Dir::Cache="$work/apt/cache"
-  -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
-  -o APT::Sandbox::User="$(id -un)"
-  -o Debug::NoLocking=1
-)
-say "reading Debian's source index"
-apt-get "${apt_private[@]}" -qq update >"$work/apt-update.log" 2>&1 || {
-  cat "$work/apt-update.log" >&2
-  exit 1
-}
-for src in "${sources[@]}"; do
-  say "fetching $src ${version[$src]}"
-  (cd "$work/src" && apt-get "${apt_private[@]}" -qq source "$src=${version[$src]}" >"$work/source-$src.log" 2>&1) || {
-    cat "$work/source-$src.log" >&2
-    exit 1
-  }
-done
+wanted=()
+for src in "${sources[@]}"; do wanted+=("$src=${version[$src]}"); done
+bash "$here/../debian-sources.sh" "$work" "${wanted[@]}"
 srcdir() { find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
 
 # ---- build ------------------------------------------------------------------

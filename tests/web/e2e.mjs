@@ -182,7 +182,8 @@ class Page {
 }
 
 // The loudest sample the page's audio has sent to the speakers since the
-// probe went in, read from SDL's sound node.
+// probe went in, and when the first and the last audible buffer were made,
+// read from SDL's sound node.
 const AUDIO_PROBE = `(() => {
   const a = Module.SDL2 && Module.SDL2.audio;
   if (!a || !a.scriptProcessorNode) return false;
@@ -191,12 +192,20 @@ const AUDIO_PROBE = `(() => {
     const node = a.scriptProcessorNode, play = node.onaudioprocess;
     node.onaudioprocess = (e) => {
       play(e);
+      let peak = 0;
       for (let c = 0; c < e.outputBuffer.numberOfChannels; c++)
-        for (const v of e.outputBuffer.getChannelData(c)) window.zkPeak.peak = Math.max(window.zkPeak.peak, Math.abs(v));
+        for (const v of e.outputBuffer.getChannelData(c)) peak = Math.max(peak, Math.abs(v));
+      const p = window.zkPeak;
+      p.peak = Math.max(p.peak, peak);
+      if (peak >= 0.02) {
+        p.firstLoudAt = p.firstLoudAt || performance.now();
+        p.lastLoudAt = performance.now();
+      }
     };
   }
   return true;
 })()`;
+const ENDED_TEXT = "(() => { const e = document.getElementById('konec'); return e && !e.hidden ? e.innerText : ''; })()";
 const AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
 
 // Question n once "Dobře ..." has gone and its answers show.
@@ -310,7 +319,7 @@ check("a game: start, sound on the first click, the clock, a lifeline, right and
   await p.page.close();
 });
 
-check("the settings page saves; the game honours it on its next load", async () => {
+check("the settings page saves; the game honours it on its next load; KONEC ends it after its sound", async () => {
   const s = await Page.open(browser, "nastaveni.html", 182, { width: 800, height: 600 });
   const shown = await s.waitScreen("the settings form drawn", 30000, (sc) => ({ ok: sc.count([0, 0, 182, 104], [0, 0, 64], 4) > 500 }));
   if ((await s.read("document.title")) !== "Zlatoklas III – nastavení") fail("the settings page's title is wrong");
@@ -355,12 +364,25 @@ check("the settings page saves; the game honours it on its next load", async () 
   if (sampled !== 0) fail(`music off, but the page played sound (peak ${sampled})`);
   await startScreen(p, "the game in full screen");
   say("ok: the game honoured the saved settings: full screen on the first click, no music");
+
+  // KONEC from the keyboard: End's sound, in the silence music off leaves,
+  // plays to its end before the page gives way to its closing words.
+  const pressed = await p.read("performance.now()");
+  await p.page.keyboard.press("Escape");
+  await until("KONEC leaves the closing page", 8000, async () => {
+    const text = await p.read(ENDED_TEXT);
+    return { ok: text.includes("Hra skončila") && text.includes("Hrát znovu"), seen: text };
+  });
+  const sound = await p.read("({ ...window.zkPeak, endedAt: Module.zkEndedAt })");
+  if (!(sound.firstLoudAt > pressed)) fail(`End's sound was not heard before the game ended (${JSON.stringify(sound)})`);
+  if (!(sound.lastLoudAt < sound.endedAt)) fail(`End's sound still played after the page ended (${JSON.stringify(sound)})`);
+  say(`ok: Escape (KONEC): End's sound played for ${(sound.lastLoudAt - sound.firstLoudAt).toFixed(0)} ms, then the Czech closing page`);
   p.noErrors("the game after saving");
   await p.page.close();
 });
 
-check("a narrow touch screen: the canvas fits, a tap is a click, KONEC leaves a Czech page", async () => {
-  const p = await Page.open(browser, "index.html", 640, { width: 412, height: 800, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
+check("a narrow touch screen: the canvas fits and a tap is a click", async () => {
+  const p = await Page.open(await browser.createBrowserContext(), "index.html", 640, { width: 412, height: 800, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
   const start = await startScreen(p, "the game on a narrow screen");
   const { rect } = start;
   if (rect.width > 412 || rect.width < 400) fail(`the canvas is ${rect.width} wide on a 412-wide screen`);
@@ -370,12 +392,18 @@ check("a narrow touch screen: the canvas fits, a tap is a click, KONEC leaves a 
   await p.tap(NEW_GAME);
   await p.waitScreen("a tap on NOVÁ HRA starts the clock", 5000, (s) => ({ ok: s.count(CLOCK, MID_BLUE, 40, start) >= 20 }));
   say(`ok: on a 412-wide screen the canvas is ${rect.width} wide (drawn at scale 2), and a tap started a game`);
-  await p.page.keyboard.press("Escape");
-  await until("KONEC leaves the closing page", 6000, async () => {
-    const text = await p.read("(() => { const e = document.getElementById('konec'); return e && !e.hidden ? e.innerText : ''; })()");
-    return { ok: text.includes("Hra skončila") && text.includes("Hrát znovu"), seen: text };
-  });
-  say("ok: Escape (KONEC) ended the game with a Czech page offering another");
+
+  // The page follows the browser's window: wider and at one device pixel
+  // per CSS pixel, the game is drawn anew at scale 1, clock and all.
+  await p.page.setViewport({ width: 1000, height: 800, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+
+  const wide = await p.waitScreen("the game drawn anew at 640 × 480 in a 1000 × 800 window", 5000, (s) => ({
+    ok: s.rect.width === 640 && s.rect.height === 480 && s.litRung() === 1 && s.count(CLOCK, MID_BLUE, 40) >= 20,
+    rect: s.rect, rung: s.litRung(), digits: s.count(CLOCK, MID_BLUE, 40) }));
+  await p.shot("game-resized-1000x800");
+  const across = await p.read("document.getElementById('canvas').width");
+  if (across !== 640) fail(`after the resize the canvas holds ${across} pixels across, not 640`);
+  say(`ok: resized to 1000 × 800 the canvas is 640 × 480 at (${wide.rect.x}, ${wide.rect.y}), drawn anew`);
   p.noErrors("the narrow screen");
   await p.page.close();
 });

@@ -321,8 +321,13 @@ check("a game: start, sound on the first click, the clock, a lifeline, right and
 
 check("the settings page saves; the game honours it on its next load; KONEC ends it after its sound", async () => {
   const s = await Page.open(browser, "nastaveni.html", 182, { width: 800, height: 600 });
-  const shown = await s.waitScreen("the settings form drawn", 30000, (sc) => ({ ok: sc.count([0, 0, 182, 104], [0, 0, 64], 4) > 500 }));
+  // Drawn once its picture covers the canvas, where the bare page shows its navy.
+  const shown = await s.waitScreen("the settings form drawn", 30000, (sc) => {
+    const bare = sc.count([0, 0, 182, 104], [0, 0, 64], 4);
+    return { ok: bare < 1000, bare };
+  });
   if ((await s.read("document.title")) !== "Zlatoklas III – nastavení") fail("the settings page's title is wrong");
+  await s.shot("settings-800x600");
   await s.click(FULL_SCREEN_BOX);
   await s.click(MUSIC_BOX);
   await s.waitScreen("both boxes changed", 3000, (sc) => ({
@@ -393,8 +398,9 @@ check("a narrow touch screen: the canvas fits and a tap is a click", async () =>
   await p.waitScreen("a tap on NOVÁ HRA starts the clock", 5000, (s) => ({ ok: s.count(CLOCK, MID_BLUE, 40, start) >= 20 }));
   say(`ok: on a 412-wide screen the canvas is ${rect.width} wide (drawn at scale 2), and a tap started a game`);
 
-  // The page follows the browser's window: wider and at one device pixel
-  // per CSS pixel, the game is drawn anew at scale 1, clock and all.
+  // The page follows the browser's window (a tablet turned, a window made
+  // larger): at 1000 × 800 and one device pixel per CSS pixel, the game is
+  // drawn anew at scale 1, clock and all.
   await p.page.setViewport({ width: 1000, height: 800, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
 
   const wide = await p.waitScreen("the game drawn anew at 640 × 480 in a 1000 × 800 window", 5000, (s) => ({

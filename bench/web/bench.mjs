@@ -55,14 +55,25 @@ async function restingCpu(url) {
     args: ["--no-sandbox", "--autoplay-policy=document-user-activation-required"] });
   const page = await browser.newPage();
   await page.setViewport({ width: 1300, height: 1000 });
+  // Every picture the page puts on its canvas is counted.
+  await page.evaluateOnNewDocument(() => {
+    window.zkFrames = 0;
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      window.zkFrames++;
+      return put.apply(this, args);
+    };
+  });
   await page.goto(url, { waitUntil: "load" });
   await new Promise((r) => setTimeout(r, 3000)); // the page settles
   const pid = browser.process().pid;
+  const f0 = await page.evaluate("window.zkFrames");
   const c0 = treeCpuSeconds(pid), t0 = Date.now();
   await new Promise((r) => setTimeout(r, seconds * 1000));
   const used = treeCpuSeconds(pid) - c0, wall = (Date.now() - t0) / 1000;
+  const frames = (await page.evaluate("window.zkFrames")) - f0;
   await browser.close();
-  return (100 * used) / wall;
+  return { cpu: (100 * used) / wall, framesPerSecond: frames / wall };
 }
 
 // ---- first frame and download ----------------------------------------------------------
@@ -70,7 +81,7 @@ const browser = await puppeteer.launch({ executablePath: chromium, headless: tru
 const page = await browser.newPage();
 await page.setViewport({ width: 1300, height: 1000 });
 const fetched = new Set();
-page.on("requestfinished", (r) => fetched.add(new URL(r.url()).pathname.replace(/^\/+/, "")));
+page.on("requestfinished", (r) => r.url().startsWith(base) && fetched.add(new URL(r.url()).pathname.replace(/^\/+/, "")));
 await page.goto(base + "index.html", { waitUntil: "load" });
 await page.waitForFunction("Module.zkFirstFrameMs", { timeout: 60000 });
 const firstFrame = await page.evaluate("Module.zkFirstFrameMs");
@@ -95,4 +106,5 @@ console.log(`navigation to first drawn frame: ${firstFrame.toFixed(0)} ms`);
 console.log(`downloaded by the game's page: ${kb(plain)} plain, ${kb(gzipped)} gzipped`);
 console.log("  file                 bytes   gzipped");
 rows.forEach((r) => console.log(r));
-console.log(`browser CPU over ${seconds} s at rest (% of one core): blank page ${blank.toFixed(2)}, start screen ${game.toFixed(2)}`);
+console.log(`browser CPU over ${seconds} s at rest (% of one core): blank page ${blank.cpu.toFixed(2)}, start screen ${game.cpu.toFixed(2)}`);
+console.log(`frames put on the canvas at rest: ${game.framesPerSecond.toFixed(2)} a second`);

@@ -23,6 +23,9 @@
   // /settings and read before the program starts.
   Module.preRun = [].concat(Module.preRun || []);
   Module.preRun.push(function () {
+    // The page sizes the canvas for the device's pixels itself (zkLayout);
+    // SDL's high-DPI windows would multiply it by the pixel ratio again.
+    ENV.SDL_VIDEO_HIGHDPI_DISABLED = "1";
     FS.mkdir("/settings");
     FS.mount(IDBFS, {}, "/settings");
     addRunDependency("zk-settings");

@@ -17,15 +17,12 @@ EM_JS(int, pageLockKeys, (int on), { return Module.zkLockKeys ? Module.zkLockKey
 EM_JS(void, pageFullScreen, (int on), {
   if (Module.zkFullScreen) Module.zkFullScreen(!!on);
 });
-EM_JS(int, screenPixels, (int height), { return height ? screen.height : screen.width; });
 
 }  // namespace
 
 bool SdlDesktop::lockKeys(bool on) { return pageLockKeys(on) != 0; }
 
 void SdlDesktop::maximize() {}  // the page is as large as the browser's window already
-
-ScreenMetrics SdlDesktop::screen() { return {screenPixels(0) * 15, screenPixels(1) * 15, 15, 15}; }
 
 void SdlDesktop::SetResolution(float, float) { pageFullScreen(1); }
 

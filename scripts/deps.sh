@@ -13,6 +13,12 @@ packages=(
   emscripten ninja-build chromium
 )
 
+# The browser test runs on Node with npm. A machine that already has them (as
+# from NodeSource) keeps its own; elsewhere Debian's serve.
+if [ $# -eq 0 ] && ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
+
 [ $# -eq 0 ] || packages=("$@")
 
 missing=()

@@ -124,7 +124,7 @@ finish
 exe_kb=$(( $(stat -c %s "$E2E_GAME/tarvo") / 1024 ))
 strip -o "$E2E_TMP/tarvo.stripped" "$E2E_GAME/tarvo"
 exe_stripped_kb=$(( $(stat -c %s "$E2E_TMP/tarvo.stripped") / 1024 ))
-pack_kb=$(( $(stat -c %s "$build/generated/art.pack") / 1024 ))
+pack_kb=$(( $(stat -c %s "$build/generated/game.pack") / 1024 ))
 
 # ---- tick pacing of the real loop, and the cost of a tick and a redraw -----------
 pacing=$(cd "$E2E_GAME" && "$build/bench/bench_tick_pacing" 10)

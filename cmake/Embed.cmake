@@ -4,7 +4,8 @@
 # The bytes are pulled in by the assembler (.incbin), so even a large picture
 # pack costs no compile time.
 function(embed_file out_var symbol file)
-  set(src "${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}.cpp")
+  get_filename_component(name "${file}" NAME_WE)
+  set(src "${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}_${name}.cpp")
   # Read-only data, then back to where the compiler was: ELF keeps a section
   # stack, Windows' COFF objects do not.
   set(sizes "")

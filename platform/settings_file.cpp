@@ -92,12 +92,14 @@ std::optional<std::pair<int, int>> readSettingNumbers(const std::string& path) {
   return std::make_pair(*fullScreen, *music);
 }
 
-std::string unreadableSettings(const std::string& path) { return path + " is missing or holds no settings"; }
+std::string unreadableSettings(const std::string& path) {
+  return "Soubor s nastavením " + path + " chybí nebo v něm nejsou obě nastavení.";
+}
 
 Settings loadSettings(const std::string& path) {
   const auto numbers = readSettingNumbers(path);
   if (!numbers) {
-    tellPlayer("tarvo", unreadableSettings(path) + "; playing windowed with music");
+    tellPlayer("tarvo", unreadableSettings(path) + " Hra poběží v okně a s hudbou.");
     return {};
   }
   return {numbers->first == 1, numbers->second == 1, true};

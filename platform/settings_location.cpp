@@ -25,13 +25,21 @@ bool usable(const char* value) { return value && *value && std::filesystem::path
 
 }  // namespace
 
-SettingsLocation chooseSettingsLocation(const std::filesystem::path& programFolder, const char* xdgConfigHome,
-                                        const char* home) {
+SettingsLocation besideOrPlayers(const std::filesystem::path& programFolder,
+                                 const std::filesystem::path& playerFolder, const std::string& problem) {
   const std::filesystem::path beside = programFolder / kFileName;
   if (present(beside)) return {beside, false, {}};
-  if (usable(xdgConfigHome)) return {std::filesystem::path(xdgConfigHome) / kFolderName / kFileName, true, {}};
-  if (usable(home)) return {std::filesystem::path(home) / ".config" / kFolderName / kFileName, true, {}};
-  return {{}, true, "no home folder to keep the settings in (HOME is not set to an absolute path)"};
+  if (playerFolder.empty()) return {{}, true, problem};
+  return {playerFolder / kFileName, true, {}};
+}
+
+SettingsLocation chooseSettingsLocation(const std::filesystem::path& programFolder, const char* xdgConfigHome,
+                                        const char* home) {
+  std::filesystem::path folder;
+  if (usable(xdgConfigHome)) folder = std::filesystem::path(xdgConfigHome) / kFolderName;
+  else if (usable(home)) folder = std::filesystem::path(home) / ".config" / kFolderName;
+  return besideOrPlayers(programFolder, folder,
+                         "Není kam uložit nastavení: proměnná HOME neudává úplnou cestu k domovské složce.");
 }
 
 bool settingsNotMadeYet(const SettingsLocation& where) {
@@ -40,7 +48,7 @@ bool settingsNotMadeYet(const SettingsLocation& where) {
 
 Settings loadSettingsAt(const SettingsLocation& where) {
   if (where.file.empty()) {
-    tellPlayer("tarvo", where.problem + "; playing windowed with music");
+    tellPlayer("tarvo", where.problem + " Hra poběží v okně a s hudbou.");
     return {};
   }
   if (settingsNotMadeYet(where)) return {};

@@ -20,7 +20,7 @@ bash scripts/deps.sh g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-
 # ---- the host's generators: artwork pack and sounds ----------------------------
 export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}
 cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)" --target zk_art artgen sounds >/dev/null
+cmake --build --preset default -j"$(nproc)" --target art_packs artgen sounds >/dev/null
 host="$root/build"
 
 # ---- the libraries, from Debian's sources, cached by version --------------------

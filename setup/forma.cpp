@@ -117,7 +117,7 @@ void Forma::Form_Load() {
     // is not worth a word.
     if (!firstStart) {
       const std::string what = where.file.empty() ? where.problem : unreadableSettings(utf8Name(where.file));
-      tellPlayer("setup", what + "; showing full screen off and music on");
+      tellPlayer("setup", what + " Zobrazuji výchozí nastavení: hra v okně, s hudbou.");
     }
     obraz.Value = 0;
     hudba.Value = 1;

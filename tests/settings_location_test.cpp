@@ -89,13 +89,32 @@ TEST_P(ChooseLocation, FollowsTheRules) {
 INSTANTIATE_TEST_SUITE_P(Cases, ChooseLocation, ::testing::ValuesIn(kLocationCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Windows' choice: a file beside the programs, else the player's application
+// data folder (a name with spaces and Czech letters), else no place and why.
+TEST(BesideOrPlayers, TheFileBesideWinsThenThePlayersFolder) {
+  TempFolder root;
+  const fs::path games = root.path() / "Program Files" / "Zlatoklas III";
+  const fs::path roaming = root.path() / "Uživatelé" / "Jiří" / "AppData" / "Roaming" / "Zlatoklas III";
+  fs::create_directories(games);
+  const SettingsLocation installed = besideOrPlayers(games, roaming, "proč");
+  EXPECT_EQ(installed.file, roaming / "setup.dat");
+  EXPECT_TRUE(installed.perUser);
+  const SettingsLocation nowhere = besideOrPlayers(games, {}, "proč");
+  EXPECT_TRUE(nowhere.file.empty());
+  EXPECT_EQ(nowhere.problem, "proč");
+  writeBytes((games / "setup.dat").string(), "1,1\r\n");
+  const SettingsLocation portable = besideOrPlayers(games, roaming, "proč");
+  EXPECT_EQ(portable.file, games / "setup.dat");
+  EXPECT_FALSE(portable.perUser);
+}
+
 // A player's home in a temporary folder, with the per-user place in it.
 class PerUser : public ::testing::Test {
  protected:
   TempFolder root;
   fs::path home = root.path() / "home";
   SettingsLocation where{home / ".config" / "tarvo" / "setup.dat", true, {}};
-  SettingsLocation nowhere{{}, true, "no home folder to keep the settings in (HOME is not set)"};
+  SettingsLocation nowhere{{}, true, "Není kam uložit nastavení: proměnná HOME není nastavena."};
 
   PerUser() { fs::create_directory(home); }
 };

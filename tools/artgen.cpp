@@ -1,9 +1,11 @@
 // artgen: draws all of the game's pictures with cairo, for windows at scale 1
 // and 2, and writes them as the art pack the programs embed.
 //
-//   artgen <pack-path> [--png <dir>]
+//   artgen <pack-path> [--game-pack <path>] [--setup-pack <path>] [--png <dir>]
 //   artgen --icons <hicolor-dir>
 //
+// <pack-path> gets every picture (for the tests); --game-pack and
+// --setup-pack each get one program's own pictures, all it embeds.
 // With --png it also writes each picture as <dir>/<name>.png and a still of
 // the whole game screen as <dir>/mock_screen.png, for checking by eye.
 // With --icons it writes the programs' icons for the desktop's icon theme.
@@ -15,6 +17,7 @@
 #include "game/art/pack_writer.h"
 
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -54,19 +57,21 @@ bool writePngs(const zk::art::Album& album, const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string packPath, pngDir, iconDir;
+    std::string packPath, gamePackPath, setupPackPath, pngDir, iconDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--png" && i + 1 < argc) pngDir = argv[++i];
         else if (arg == "--icons" && i + 1 < argc) iconDir = argv[++i];
+        else if (arg == "--game-pack" && i + 1 < argc) gamePackPath = argv[++i];
+        else if (arg == "--setup-pack" && i + 1 < argc) setupPackPath = argv[++i];
         else if (packPath.empty() && arg.rfind("--", 0) != 0) packPath = arg;
         else {
-            std::cerr << "usage: artgen <pack-path> [--png <dir>] | --icons <hicolor-dir>\n";
+            std::cerr << "usage: artgen <pack-path> [--game-pack <path>] [--setup-pack <path>] [--png <dir>] | --icons <hicolor-dir>\n";
             return 2;
         }
     }
     if (packPath.empty() && pngDir.empty() && iconDir.empty()) {
-        std::cerr << "usage: artgen <pack-path> [--png <dir>] | --icons <hicolor-dir>\n";
+        std::cerr << "usage: artgen <pack-path> [--game-pack <path>] [--setup-pack <path>] [--png <dir>] | --icons <hicolor-dir>\n";
         return 2;
     }
 
@@ -100,9 +105,17 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!packPath.empty() && !writeFile(packPath, zk::art::packAlbums({&album, &twice}))) {
-        std::cerr << "artgen: cannot write " << packPath << "\n";
-        return 1;
+    if (!packPath.empty()) {
+        const std::pair<std::string, std::function<bool(const std::string&)>> packs[] = {
+            {packPath, {}},
+            {gamePackPath, [](const std::string& name) { return !zk::art::isSetupPicture(name); }},
+            {setupPackPath, zk::art::isSetupPicture},
+        };
+        for (const auto& [path, keep] : packs)
+            if (!path.empty() && !writeFile(path, zk::art::packAlbums({&album, &twice}, keep))) {
+                std::cerr << "artgen: cannot write " << path << "\n";
+                return 1;
+            }
     }
     if (!pngDir.empty() && !writePngs(album, pngDir)) {
         std::cerr << "artgen: cannot write pictures to " << pngDir << "\n";

@@ -14,13 +14,17 @@ void putU32(std::vector<unsigned char>& out, std::uint32_t v) {
 
 }  // namespace
 
-std::vector<unsigned char> packAlbums(const std::vector<const Album*>& albums) {
+bool isSetupPicture(const std::string& name) { return name.rfind("setup_", 0) == 0; }
+
+std::vector<unsigned char> packAlbums(const std::vector<const Album*>& albums,
+                                      const std::function<bool(const std::string&)>& keep) {
     std::vector<unsigned char> out;
     const std::string magic = "ZKART02\n";
     out.insert(out.end(), magic.begin(), magic.end());
     for (const Album* album : albums)
         for (const auto& picture : album->pictures()) {
             const std::string& name = picture->name();
+            if (keep && !keep(name)) continue;
             putU32(out, static_cast<std::uint32_t>(name.size()));
             out.insert(out.end(), name.begin(), name.end());
             putU32(out, static_cast<std::uint32_t>(picture->scale()));

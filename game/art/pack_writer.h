@@ -7,12 +7,19 @@
 
 #include "game/art/album.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace zk::art {
 
-std::vector<unsigned char> packAlbums(const std::vector<const Album*>& albums);
+// The pictures of the albums that `keep` takes (all of them when it is empty).
+std::vector<unsigned char> packAlbums(const std::vector<const Album*>& albums,
+                                      const std::function<bool(const std::string&)>& keep = {});
+
+// Each program embeds only its own pictures: the settings tool's are the
+// ones named setup_*, the game's all the others.
+bool isSetupPicture(const std::string& name);
 
 // Empty when every opaque picture really is opaque; otherwise names the first that is not.
 std::string findHoles(const Album& album);

@@ -40,6 +40,8 @@ std::optional<std::string> fontFileFor(const Font& font) {
   return std::nullopt;
 }
 
-const char* fontAdvice() { return "install fonts-liberation or fonts-dejavu-core"; }
+std::string fontAdvice() {
+  return "Chybí písmo, kterým by se dalo psát. Nainstalujte balíček fonts-liberation nebo fonts-dejavu-core.";
+}
 
 }  // namespace zk::sdl

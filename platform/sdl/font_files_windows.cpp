@@ -11,22 +11,40 @@
 
 namespace zk::sdl {
 
-std::optional<std::string> fontFileFor(const Font& font) {
+namespace {
+
+const std::filesystem::path& programFolder() {
   static const std::filesystem::path folder = [] {
     std::filesystem::path base;
     if (char* utf8 = SDL_GetBasePath()) {
       base = utf8Path(utf8);
       SDL_free(utf8);
     }
-    return base / "fonts";
+    return base;
   }();
+  return folder;
+}
+
+}  // namespace
+
+std::optional<std::string> fontFileFor(const Font& font) {
   const char* style = font.bold ? (font.italic ? "BoldItalic" : "Bold") : (font.italic ? "Italic" : "Regular");
-  const std::filesystem::path file = folder / (std::string("LiberationSans-") + style + ".ttf");
+  const std::filesystem::path file = programFolder() / "fonts" / (std::string("LiberationSans-") + style + ".ttf");
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
   return utf8Name(file);
 }
 
-const char* fontAdvice() { return "the fonts folder beside the program is missing or incomplete"; }
+std::string fontAdvice() {
+  // Explorer runs a program opened inside a zip from a temporary folder of
+  // its own, with nothing of the archive beside it.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(programFolder() / "fonts", ec) &&
+      !std::filesystem::is_directory(programFolder() / "data", ec))
+    return "Hra je spuštěná přímo z archivu ZIP. Nejdřív celý archiv rozbalte (pravým tlačítkem myši "
+           "na archiv a „Extrahovat vše…“) a pak spusťte tarvo.exe z rozbalené složky.";
+  return "Ve složce hry chybí písma (složka fonts vedle programu chybí nebo není úplná). "
+         "Rozbalte znovu celý archiv hry, nebo hru znovu nainstalujte.";
+}
 
 }  // namespace zk::sdl

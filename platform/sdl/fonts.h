@@ -20,8 +20,9 @@ int pixelSize(const Font& font);
 // The font file (a UTF-8 path) for a face and style, if one we accept is
 // there: Liberation Sans, else DejaVu Sans.
 std::optional<std::string> fontFileFor(const Font& font);
-// What the player can do when there is none.
-const char* fontAdvice();
+// What the player is told when there is none: what is missing and what to do,
+// in a sentence or two.
+std::string fontAdvice();
 
 class FontCache {
  public:

@@ -44,7 +44,7 @@ bool initVideo(const char* program) {
     started = SDL_Init(SDL_INIT_VIDEO);
   }
   if (started != 0) {
-    tellPlayer(program, std::string("žádný displej: ") + SDL_GetError());
+    tellPlayer(program, "Není k dispozici žádná obrazovka, na které by se dalo otevřít okno.");
     return false;
   }
   chooseDrawingPath();
@@ -53,12 +53,13 @@ bool initVideo(const char* program) {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-    tellPlayer(program, "žádný displej (proměnné DISPLAY a WAYLAND_DISPLAY nejsou nastaveny nebo je nelze otevřít)");
+    tellPlayer(program, "Není k dispozici žádná obrazovka: proměnné DISPLAY a WAYLAND_DISPLAY nejsou nastaveny "
+                        "nebo se k obrazovce nelze připojit.");
     SDL_Quit();
     return false;
   }
   if (TTF_Init() != 0 || !fontFileFor(Font{})) {
-    tellPlayer(program, std::string("no usable font (") + fontAdvice() + ")");
+    tellPlayer(program, fontAdvice());
     SDL_Quit();
     return false;
   }

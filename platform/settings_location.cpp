@@ -63,8 +63,9 @@ std::string makeSettingsFolder(const SettingsLocation& where) {
   if (std::filesystem::is_directory(folder, ec)) return {};
   // Level by level from the top, so that only the levels made here get the
   // owner-only permissions.
-  std::filesystem::path level;
-  for (const auto& part : folder) {
+  // (From the root down: on Windows "C:" alone is no folder to make.)
+  std::filesystem::path level = folder.root_path();
+  for (const auto& part : folder.relative_path()) {
     level /= part;
     if (std::filesystem::is_directory(level, ec)) continue;
     if (present(level)) return "cannot make the folder " + utf8Name(folder) + ": " + utf8Name(level) + " is not a folder";

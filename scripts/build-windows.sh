@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game for 64-bit Windows on this Debian machine and packs it as
 # build-windows/zlatoklas-windows.zip: tarvo.exe and setup.exe (static, they
-# need nothing but Windows), data/ with the sounds, setup.dat, the fonts and
-# the licence notices. Installs what is missing first (with sudo when not
+# need nothing but Windows), data/ with the sounds, setup.dat, the fonts, a
+# Czech readme and the licence notices; and the same (without setup.dat: an
+# installed copy keeps each player's settings in %APPDATA%) as the installer
+# build-windows/zlatoklas-instalace.exe. Installs what is missing first (with sudo when not
 # root). The artwork and sounds come from the host build's generators in
 # build/, the libraries from Debian's own sources (see scripts/windows/).
 set -euo pipefail
@@ -15,7 +17,7 @@ started=$(date +%s)
 # ---- what the build needs ------------------------------------------------------
 bash scripts/deps.sh
 bash scripts/deps.sh g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
-  dpkg-dev zip fonts-liberation libfreetype-dev wine wine64
+  dpkg-dev zip fonts-liberation libfreetype-dev wine wine64 nsis
 
 # ---- the host's generators: artwork pack and sounds ----------------------------
 export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}
@@ -49,5 +51,37 @@ for style in Regular Bold Italic BoldItalic; do
 done
 cp /usr/share/doc/fonts-liberation/copyright "$stage/fonts/LICENCE.txt"
 bash scripts/windows/notices.sh "$libs" >"$stage/NOTICES.txt"
+# Notepad's line ends; the byte-order mark tells it the text is UTF-8.
+sed 's/$/\r/' packaging/windows/CTI-ME.txt >"$stage/CTI-ME.txt"
 (cd "$stage" && zip -q -X -r "$out/zlatoklas-windows.zip" .)
-say "made build-windows/zlatoklas-windows.zip ($(stat -c %s "$out/zlatoklas-windows.zip") bytes) in $(($(date +%s) - started)) s"
+say "made build-windows/zlatoklas-windows.zip ($(stat -c %s "$out/zlatoklas-windows.zip") bytes)"
+
+# ---- the installer ------------------------------------------------------------------
+# Every file it installs, listed once for installing and once for removing.
+files="$out/installer-files.nsh"
+{
+  echo "!macro InstallFiles"
+  (cd "$stage" && find . -type d | sort) | while read -r dir; do
+    echo "  SetOutPath \"\$INSTDIR$(echo "${dir#.}" | tr / '\\')\""
+    (cd "$stage/$dir" && find . -maxdepth 1 -type f ! -name setup.dat | sort) | while read -r file; do
+      echo "  File \"$stage${dir#.}/${file#./}\""
+    done
+  done
+  echo "  SetOutPath \"\$INSTDIR\""
+  echo "!macroend"
+  echo "!macro RemoveFiles"
+  (cd "$stage" && find . -type f ! -path ./setup.dat | sort) | while read -r file; do
+    echo "  Delete \"\$INSTDIR\\$(echo "${file#./}" | tr / '\\')\""
+  done
+  (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
+    echo "  RMDir \"\$INSTDIR\\$(echo "${dir#./}" | tr / '\\')\""
+  done
+  echo "!macroend"
+} >"$files"
+rm -f "$out/zlatoklas-instalace.exe"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$(sed -n 's/.*ZK_VERSION "\([0-9.]*\)".*/\1/p' cmake/Windows.cmake)" \
+  -DYEAR="$(sed -n 's/.*ZK_YEAR "\([0-9]*\)".*/\1/p' cmake/Windows.cmake)" -DSTAGE="$stage" -DFILES="$files" \
+  -DICON="$out/cross/generated/icons/tarvo.ico" -DOUTFILE="$out/zlatoklas-instalace.exe" \
+  packaging/windows/installer.nsi >"$out/installer.log" 2>&1 || { cat "$out/installer.log"; exit 1; }
+say "made build-windows/zlatoklas-instalace.exe ($(stat -c %s "$out/zlatoklas-instalace.exe") bytes)"
+say "done in $(($(date +%s) - started)) s"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs the whole test
-# suite: once as built for players, then the Windows build's zip under Wine,
+# suite: once as built for players, then the Windows build's zip and
+# installer under Wine,
 # then once more under the address, leak and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,7 @@ cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
 bash scripts/build-windows.sh
 bash tests/windows/smoke.sh build-windows/zlatoklas-windows.zip build
+bash tests/windows/installer.sh build-windows/zlatoklas-instalace.exe build
 # The browser build, played by headless Chromium.
 bash scripts/build-web.sh
 bash tests/web/run.sh build-web

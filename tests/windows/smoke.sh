@@ -1,44 +1,40 @@
 #!/usr/bin/env bash
-# The Windows zip under Wine, in a private X server: unpacked into a folder
-# whose name has Czech letters and spaces, the game shows its screen as the
-# Linux build does, plays (clock, audience poll), records its music through
-# SDL's disk driver and ends on End with status 0; the settings tool writes
-# exactly what its boxes show; without setup.dat the game says so and plays.
+# The Windows zip under Wine, in a private X server: both programs carry their
+# manifest, icons and version information; unpacked into a folder whose name
+# has Czech letters and spaces, the game shows its screen as the Linux build
+# does, plays (clock, the audience poll settled, a right answer lights rung 2,
+# a wrong one loses and lights the right plate green), records its music
+# through SDL's disk driver, ends on End and on Alt+F4 with status 0, and
+# fills a 640 x 480 screen in full screen and restores the display; the
+# settings tool writes exactly what its boxes show; with a broken setup.dat the
+# game says so and plays; started alone, as from inside the zip, it says to
+# unpack the archive.
 #
 #   smoke.sh ZIP HOST_BUILD    (HOST_BUILD: the Linux build, for comparison)
 set -u
 zip=$(realpath "$1")
 source "$(dirname "$0")/../e2e/lib/lib.sh"
+source "$(dirname "$0")/wine.sh"
 e2e_setup "$2"
-for tool in wine wineserver unzip sox; do
+for tool in unzip sox; do
   command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
 done
 e2e_start_xvfb
-
-# A Wine of our own, quiet and without the runtime installers it would offer.
-export WINEPREFIX="$E2E_TMP/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-stop_wine() {
-  e2e_stop_game
-  wineserver -k 2>/dev/null
-  wineserver -w 2>/dev/null
-}
-trap 'stop_wine; e2e_cleanup' EXIT
-started=$(date +%s)
-wineboot --init >"$E2E_TMP/wineboot.out" 2>&1 || e2e_fail "wineboot failed: $(tail -n 5 "$E2E_TMP/wineboot.out")"
-# There is no window manager here: Wine should not wait for one (it waits two
-# seconds for each window it thinks one manages to be withdrawn).
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
-  e2e_fail "cannot set up the Wine prefix"
-wineserver -w
-e2e_say "Wine prefix ready in $(($(date +%s) - started)) s"
+wine_prefix
 
 folder="$WINEPREFIX/drive_c/Hry/Zlatoklas – čeština"
 mkdir -p "$folder"
 (cd "$folder" && unzip -q "$zip") || e2e_fail "cannot unpack $zip"
-for f in tarvo.exe setup.exe setup.dat data/dobre.wav data/hudba.mp3 fonts/LiberationSans-Bold.ttf NOTICES.txt; do
+for f in tarvo.exe setup.exe setup.dat data/dobre.wav data/hudba.mp3 fonts/LiberationSans-Bold.ttf NOTICES.txt CTI-ME.txt; do
   [ -f "$folder/$f" ] || e2e_fail "the zip has no $f"
 done
 cmp -s "$folder/setup.dat" <(printf '0,1\r\n') || e2e_fail "the zip's setup.dat is not 0,1 CR LF"
+[ "$(head -c 3 "$folder/CTI-ME.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+  e2e_fail "the zip's readme does not begin with the UTF-8 byte-order mark"
+# Both programs carry their manifest, icons and version information.
+python3 "$(dirname "$0")/pe_resources.py" "$folder/tarvo.exe" "Zlatoklas III – vědomostní hra" &&
+  python3 "$(dirname "$0")/pe_resources.py" "$folder/setup.exe" "Zlatoklas III – nastavení" ||
+  e2e_fail "the programs' resources are incomplete"
 E2E_GAME=$folder
 
 # wine_start PROGRAM TITLE [VAR=value ...]: starts a program of the zip from
@@ -47,45 +43,37 @@ E2E_GAME=$folder
 wine_start() {
   local program=$1 title=$2
   shift 2
-  (cd "$E2E_TMP" && exec env "$@" wine "C:\\Hry\\Zlatoklas – čeština\\$program" >"$E2E_TMP/game.out" 2>&1) &
-  GAME_PID=$!
+  wine_run "C:\\Hry\\Zlatoklas – čeština\\$program" "$@"
   wine_window "$title"
 }
-wine_window() {
-  WIN_ID=""
-  local i
-  for i in $(seq 1 60); do
-    WIN_ID=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1)
-    [ -n "$WIN_ID" ] && break
-    e2e_game_running || e2e_fail "the program ended before its window '$1' appeared"
-    sleep 0.5
-  done
-  [ -n "$WIN_ID" ] || e2e_fail "no window '$1' appeared within 30 s"
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$WIN_ID")"
-  WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
+
+# audience_poll NAME: asks the audience and waits (up to 10 s) for the panel to
+# settle: two looks alike with one tall bar and three short ones (on the
+# first question the audience knows). Sets right to the tall bar's letter.
+one_tall() {
+  local sorted
+  sorted=$(tr ' ' '\n' <<<"$1" | grep . | sort -n | tr '\n' ' ')
+  read -r low1 _ low3 high <<<"$sorted"
+  [ "$high" -ge 40 ] && [ "$low3" -le 12 ] && [ "$low1" -ge 3 ]
 }
-end_game() {
-  e2e_click_end
-  e2e_wait_exit 5000 || e2e_fail "the game still runs 5 s after End"
-  [ "$GAME_STATUS" = 0 ] || e2e_fail "End left the game with status $GAME_STATUS"
-  wineserver -w
-}
-# wait_for_rung N NAME: retakes the screenshot (up to 10 s) until rung N is
-# lit, then once more half a second later: the ladder reads as lit in the last
-# ticks of its descent, while the lifeline panel is still sliding in.
-wait_for_rung() {
-  local i
-  for i in $(seq 1 40); do
-    e2e_shot "$2"
-    if [ "$(e2e_lit_rung "$SHOT")" = "$1" ]; then
-      sleep 0.5
-      e2e_shot "$2"
-      return 0
-    fi
+audience_poll() {
+  local heights="" last=""
+  e2e_click_audience
+  for _ in $(seq 1 40); do
     sleep 0.25
+    e2e_shot "$1"
+    heights=$(e2e_bar_heights "$SHOT")
+    [ "$heights" = "$last" ] && one_tall "$heights" && break
+    last=$heights
   done
-  e2e_fail "$2: rung $1 is not lit (rung $(e2e_lit_rung "$SHOT") is)"
+  one_tall "$heights" || e2e_fail "the audience poll did not settle to one tall bar and three short (bars $heights)"
+  right=$(e2e_tallest "$heights")
+  e2e_say "ok: the audience poll came down: bars $heights (A B C D)"
+}
+# Green pixels (the right answer's look) in a window rectangle X Y W H.
+green_count() {
+  e2e_pixels "$1" "$2" "$3" $(($2 + $4)) $(($3 + $5)) |
+    awk '$4 > 90 && $4 > $3 + 30 && $4 > $5 + 30 { n++ } END { print n + 0 }'
 }
 
 # ---- the same screen as the Linux build ---------------------------------------------
@@ -109,7 +97,7 @@ wine_start tarvo.exe "Zlatoklas III"
 [ "$WIN_W,$WIN_H" = "640,480" ] || e2e_fail "the game window is ${WIN_W}x$WIN_H, not 640x480"
 e2e_say "ok: tarvo.exe opened its 640x480 window from 'C:\\Hry\\Zlatoklas – čeština' in $(($(date +%s%3N) - started)) ms"
 wait_for_rung 1 intro
-intro=$SHOT
+intro=$SHOT intro_x=$WIN_X intro_y=$WIN_Y
 mkdir -p "$E2E_BUILD/e2e-shots"
 convert "$intro" -crop "640x480+$WIN_X+$WIN_Y" +repage "$E2E_BUILD/e2e-shots/windows_game.png"
 
@@ -150,18 +138,10 @@ changed=$(e2e_diff "$clock1" "$SHOT" 7 388 46 421)
 [ "$changed" -ge 20 ] || e2e_fail "the clock did not count within a second ($changed pixels changed)" "$SHOT"
 e2e_say "ok: New game starts the clock and it counts ($changed pixels changed in a second)"
 
-e2e_click_audience
-heights=""
-for _ in $(seq 1 20); do
-  sleep 0.25
-  e2e_shot audience
-  heights=$(e2e_bar_heights "$SHOT")
-  # Down and settled: every bar drawn, and two looks in a row alike.
-  [ "$heights" = "${last_heights:-}" ] && awk '{ exit !($1 + $2 + $3 + $4 >= 40) }' <<<"$heights" && break
-  last_heights=$heights
-done
-awk '{ exit !($1 + $2 + $3 + $4 >= 40) }' <<<"$heights" || e2e_fail "the audience poll did not come down (bars $heights)"
-e2e_say "ok: the audience poll came down (bars $heights)"
+audience_poll poll
+e2e_click_answer "$right"
+wait_for_rung 2 right_answer
+e2e_say "ok: the poll's answer $right was right: rung 2 is lit"
 
 started=$(date +%s%3N)
 end_game
@@ -172,8 +152,37 @@ printf '0,1\r\n' >"$folder/setup.dat"
 rm -f "$folder/zvuk.raw"
 wine_start tarvo.exe "Zlatoklas III" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=zvuk.raw
 wait_for_rung 1 music
-sleep 1
-end_game
+music_start=$SHOT
+# A wrong answer this time: the game is lost and the right plate lights green.
+e2e_click_new_game
+sleep 0.5
+audience_poll poll_again
+wrong=A
+[ "$right" = A ] && wrong=B
+e2e_click_answer "$wrong"
+sleep 1.5
+e2e_click 100 300  # on the bare background: only the right answer's plate stays lit
+sleep 0.3
+e2e_shot lost
+lit=$(green_count "$SHOT" $(e2e_plate "$right"))
+[ "$lit" -gt 600 ] || e2e_fail "after the loss the right answer's plate $right is not lit green ($lit pixels)"
+for letter in A B C D; do
+  [ "$letter" = "$right" ] && continue
+  n=$(green_count "$SHOT" $(e2e_plate "$letter"))
+  [ "$n" -lt 20 ] || e2e_fail "after the loss plate $letter is lit green too ($n pixels)"
+done
+[ "$(e2e_lit_rung "$SHOT")" = 1 ] || e2e_fail "the wrong answer moved the ladder" "$SHOT"
+lost=$(e2e_new_colour_stats "$SHOT" "$music_start" 160 160 412 200 "$COLOUR_MID_BLUE" 12 | cut -d' ' -f1)
+[ "$lost" -ge 100 ] || e2e_fail "no \"Prohrál jsi ...\" after the wrong answer ($lost pixels)" "$SHOT"
+e2e_say "ok: the wrong answer $wrong lost the game: \"Prohrál jsi ...\" ($lost pixels) and plate $right green ($lit pixels)"
+# Without a window manager nobody hands the clicked window the keyboard (the
+# Linux game before left the keyboard to nobody when it closed): the test does.
+xdotool windowfocus --sync "$WIN_ID" 2>/dev/null
+xdotool key alt+F4
+e2e_wait_exit 5000 || e2e_fail "the game still runs 5 s after Alt+F4"
+[ "$GAME_STATUS" = 0 ] || e2e_fail "Alt+F4 left the game with status $GAME_STATUS"
+wineserver -w
+e2e_say "ok: Alt+F4 ended tarvo.exe with status 0"
 [ -s "$folder/zvuk.raw" ] || e2e_fail "music on: the disk driver recorded nothing"
 peak=$(e2e_peak "$folder/zvuk.raw" 0)
 awk -v p="$peak" 'BEGIN { exit !(p >= 0.05) }' || e2e_fail "music on: the recorded sound is silent (peak $peak)"
@@ -215,36 +224,74 @@ leftovers=$(find "$folder" -maxdepth 1 -name 'setup.dat?*')
 [ -z "$leftovers" ] || e2e_fail "Použít left files behind: $leftovers"
 e2e_say "ok: setup.exe shows 1,0, music ticked and Použít leaves exactly 1,1 CR LF"
 
-# ---- no setup.dat ------------------------------------------------------------------------
-rm -f "$folder/setup.dat"
-(cd "$E2E_TMP" && exec wine "C:\\Hry\\Zlatoklas – čeština\\tarvo.exe" >"$E2E_TMP/game.out" 2>&1) &
-GAME_PID=$!
-# First a message box says what is missing (a windowed program has no
-# console); once it is answered the game plays with its defaults.
-box=""
-for _ in $(seq 1 60); do
-  for id in $(xdotool search --onlyvisible --name '^Zlatoklas III$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
-    [ "$WIDTH,$HEIGHT" != "640,480" ] && box=$id
+# ---- full screen with the 640 x 480 mode ----------------------------------------------
+e2e_add_640x480
+printf '1,0\r\n' >"$folder/setup.dat"
+wine_start tarvo.exe "Zlatoklas III"
+e2e_wait_for_size 640x480 10 || e2e_fail "full screen did not switch the display to 640x480 (it is $(e2e_screen_size))"
+wine_window "Zlatoklas III"
+[ "$WIN_X,$WIN_Y,$WIN_W,$WIN_H" = "0,0,640,480" ] || e2e_fail "the full-screen window is ${WIN_W}x$WIN_H at $WIN_X,$WIN_Y"
+wait_for_rung 1 full_screen
+# The whole screen is the game's: its corners are the game's picture, as windowed.
+for corner in "0 0" "600 440"; do
+  read -r x y <<<"$corner"
+  convert "$SHOT" -crop "40x40+$x+$y" +repage "$E2E_TMP/full-corner.png"
+  convert "$intro" -crop "40x40+$((intro_x + x))+$((intro_y + y))" +repage "$E2E_TMP/window-corner.png"
+  changed=$(compare -metric AE -fuzz 2% "$E2E_TMP/full-corner.png" "$E2E_TMP/window-corner.png" null: 2>&1 | cut -d' ' -f1)
+  [ "$changed" -le 80 ] || e2e_fail "full screen: the corner at $x,$y is not the game's ($changed of 1600 pixels differ)"
+done
+end_game
+e2e_wait_for_size 1024x768 10 || e2e_fail "the display stayed at $(e2e_screen_size) after End"
+e2e_say "ok: full screen switched to 640x480, the game filled it, and End put 1024x768 back"
+
+# message_box TAG: waits for a message box titled Zlatoklas III beside (or
+# before) the game's window, keeps its picture, answers OK and waits for it
+# to close.
+message_box() {
+  local box="" id
+  for _ in $(seq 1 60); do
+    for id in $(xdotool search --onlyvisible --name '^Zlatoklas III$' 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+      [ "$WIDTH,$HEIGHT" != "640,480" ] && box=$id
+    done
+    [ -n "$box" ] && break
+    e2e_game_running || e2e_fail "$1: the game ended before any message box"
+    sleep 0.5
   done
-  [ -n "$box" ] && break
-  e2e_game_running || e2e_fail "without setup.dat the game ended at once"
-  sleep 0.5
-done
-[ -n "$box" ] || e2e_fail "without setup.dat no message box appeared within 30 s"
-e2e_shot message_box
-eval "$(xdotool getwindowgeometry --shell "$box")"
-convert "$SHOT" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$E2E_BUILD/e2e-shots/windows_no_settings.png"
-# Its OK button spans the bottom of the box.
-xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 16)) click 1
-for _ in $(seq 1 40); do
-  xdotool search --onlyvisible --name '^Zlatoklas III$' 2>/dev/null | grep -qx "$box" || break
-  sleep 0.25
-done
-xdotool search --onlyvisible --name '^Zlatoklas III$' 2>/dev/null | grep -qx "$box" &&
-  e2e_fail "the message box did not close on OK"
+  [ -n "$box" ] || e2e_fail "$1: no message box appeared within 30 s"
+  e2e_shot "$1"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  convert "$SHOT" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$E2E_BUILD/e2e-shots/windows_$1.png"
+  # Enter answers its one button, OK, wherever the box's width puts it.
+  xdotool key Return
+  for _ in $(seq 1 40); do
+    xdotool search --onlyvisible --name '^Zlatoklas III$' 2>/dev/null | grep -qx "$box" || return 0
+    sleep 0.25
+  done
+  e2e_fail "$1: the message box did not close on OK"
+}
+
+# ---- a broken setup.dat ------------------------------------------------------------------
+printf '1' >"$folder/setup.dat"
+wine_run "C:\\Hry\\Zlatoklas – čeština\\tarvo.exe"
+# First a message box says what is wrong (a windowed program has no
+# console); once it is answered the game plays with its defaults.
+message_box broken_settings
 wine_window "Zlatoklas III"
 [ "$WIN_W,$WIN_H" = "640,480" ] || e2e_fail "after the message box no 640x480 game window is left"
-wait_for_rung 1 no_settings
+wait_for_rung 1 broken_settings
 end_game
-e2e_say "ok: without setup.dat a message box says so, then the game plays and ends with status 0"
+e2e_say "ok: with a setup.dat holding one field a message box says so, then the game plays and ends with status 0"
+
+# ---- started from inside the zip ------------------------------------------------------------
+# Explorer runs a program opened inside a zip from a temporary folder, alone:
+# the game must say to unpack the archive, and end.
+inside="$WINEPREFIX/drive_c/users/Public/Temp1_zlatoklas-windows.zip"
+mkdir -p "$inside"
+cp "$folder/tarvo.exe" "$inside/"
+wine_run 'C:\users\Public\Temp1_zlatoklas-windows.zip\tarvo.exe'
+message_box inside_zip
+e2e_wait_exit 5000 || e2e_fail "started from inside the zip, the game still runs after its message"
+[ "$GAME_STATUS" = 1 ] || e2e_fail "started from inside the zip, the game ended with status $GAME_STATUS"
+wineserver -w
+e2e_say "ok: started from inside the zip, the game says so in a message box and ends with status 1"

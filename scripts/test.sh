@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs the whole test
-# suite: once as built for players, then the Windows build's zip and
-# installer under Wine,
-# then once more under the address, leak and undefined-behaviour sanitizers.
+# suite: once as built for players, then the Windows build's zip and installer
+# under Wine, then once more under the address, leak and undefined-behaviour
+# sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

@@ -25,4 +25,7 @@ lines=$(grep -c '' "$tmp/out")
 for name in DISPLAY WAYLAND_DISPLAY; do
   grep -qw "$name" "$tmp/out" || { echo "[$E2E_NAME] FAIL: the line does not name $name:"; cat "$tmp/out"; exit 1; }
 done
+# In Czech, as every word for the player.
+grep -q 'obrazovka' "$tmp/out" && ! grep -qiwE 'no|not|cannot|is|the' "$tmp/out" ||
+  { echo "[$E2E_NAME] FAIL: the line is not Czech:"; cat "$tmp/out"; exit 1; }
 echo "[$E2E_NAME] ok: exit 1 with: $(cat "$tmp/out")"

@@ -98,8 +98,8 @@ TEST_P(ReadSettings, GameAndToolReadTheSameFields) {
   // Unreadable settings of every kind are told in the same one line; good
   // ones without a word.
   const std::string line = unreadableSettings(path);
-  EXPECT_EQ(gameSaid, c.fromFile ? "" : "tarvo: " + line + "; playing windowed with music\n");
-  EXPECT_EQ(toolSaid, c.fromFile ? "" : "setup: " + line + "; showing full screen off and music on\n");
+  EXPECT_EQ(gameSaid, c.fromFile ? "" : "tarvo: " + line + " Hra poběží v okně a s hudbou.\n");
+  EXPECT_EQ(toolSaid, c.fromFile ? "" : "setup: " + line + " Zobrazuji výchozí nastavení: hra v okně, s hudbou.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ReadSettings, ::testing::ValuesIn(kReadCases),

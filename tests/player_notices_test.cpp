@@ -74,7 +74,7 @@ const NoticeCase kNotices[] = {
     {"tool_settings_short",
      [](const TempFolder& t) {
        writeBytes(t.file("setup.dat"), "0");
-       Forma form(FormaServices{chooseSettingsLocation(t.path(), nullptr, nullptr), {}});
+       Forma form(FormaServices{chooseSettingsLocation(t.path(), nullptr, nullptr)});
        form.Load();
        return std::string();
      }},

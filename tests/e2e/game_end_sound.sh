@@ -15,8 +15,7 @@ for music in 0 1; do
   e2e_game_copy "0,$music"
   out="$E2E_TMP/sound-$music.raw"
   e2e_start_game_recorded "$out"
-  sleep 2.5
-  e2e_shot "before-end-$music"
+  e2e_wait_intro "before-end-$music"
   before=$(stat -c %s "$out")
   started=$(date +%s%3N)
   e2e_click_end

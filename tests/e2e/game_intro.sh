@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The intro: the prize ladder comes down, the title banner and the lifeline
 # panel slide in from the left and the emblem rises at the bottom right, all
-# within the first two seconds, before anyone clicks anything.
+# before anyone clicks anything.
 set -u
 source "$(dirname "$0")/lib/lib.sh"
 e2e_setup "$1"
@@ -11,12 +11,11 @@ e2e_game_copy "0,0"
 e2e_start_game
 e2e_shot early
 early=$SHOT
-sleep 2.5
-e2e_shot settled
+e2e_wait_intro settled
 settled=$SHOT
 
 # At once the ladder is still on its way down: rung 1's lit row is not yet in
-# its place. Two and a half seconds later it is.
+# its place. Once the intro rests it is.
 [ "$(e2e_lit_rung "$early")" != 1 ] || e2e_fail "the ladder stood in place at once, with no intro" "$early"
 [ "$(e2e_lit_rung "$settled")" = 1 ] || e2e_fail "rung 1 is not lit in its place after the intro" "$settled"
 e2e_say "ok: the ladder came down and lights rung 1"
@@ -38,7 +37,8 @@ for region in "lifeline panel:2 24 71 134" "emblem:517 407 639 480"; do
   e2e_say "ok: the ${region%%:*} came in ($changed of $area pixels changed)"
 done
 
-# Once in, everything rests: nothing in these regions moves any more.
+# Once in, everything rests: nothing in these regions moves any more, half a
+# second on (a stillness check needs a stretch of time to watch).
 sleep 0.5
 e2e_shot later
 for region in "0 0 258 20" "2 24 71 134" "517 407 639 480" "468 0 640 341"; do

@@ -20,32 +20,36 @@ green_count() {
 }
 
 # At rest, between its wake-ups, the game still writes the date and time.
-sleep 1.1
-e2e_shot rest
-[ "$(e2e_diff "$start" "$SHOT" 328 0 464 13)" -gt 0 ] || e2e_fail "the date and time stood still at rest"
+time_turned() { [ "$(e2e_diff "$start" "$1" 328 0 464 13)" -gt 0 ]; }
+e2e_wait_screen rest 5 time_turned || e2e_fail "the date and time stood still at rest"
 
 xdotool key n
-sleep 0.5
-e2e_shot game
+clock_shown() { [ "$(e2e_colour_count "$1" 4 385 50 420 "$COLOUR_MID_BLUE" 30)" -gt 20 ]; }
+e2e_wait_screen game 10 clock_shown || e2e_fail "N did not start the game"
 clock=$SHOT
-[ "$(e2e_colour_count "$clock" 4 385 50 420 "$COLOUR_MID_BLUE" 30)" -gt 20 ] || e2e_fail "N did not start the game"
-sleep 1.1
-e2e_shot ticking
-[ "$(e2e_diff "$clock" "$SHOT" 4 385 50 420)" -gt 0 ] || e2e_fail "the clock did not count down"
+clock_turned() { [ "$(e2e_diff "$clock" "$1" 4 385 50 420)" -gt 0 ]; }
+e2e_wait_screen ticking 5 clock_turned || e2e_fail "the clock did not count down"
 
 xdotool key 3
-sleep 2.2
-e2e_shot poll
+e2e_wait_poll poll
 right=$(e2e_tallest "$(e2e_bar_heights "$SHOT")")
 wrong=A
 [ "$right" = A ] && wrong=B
 e2e_say "the audience says $right; answering $wrong"
 xdotool key "$(echo "$wrong" | tr 'A-D' 'a-d')"
-sleep 1.5
 e2e_move 100 300  # the bare window: every lit plate goes out
-sleep 0.3
-e2e_shot lost
+# The loss shown: the right plate green, no other; the checks below say which failed.
+loss_shown() {
+  local letter x y w h n
+  for letter in A B C D; do
+    read -r x y w h <<<"$(e2e_plate "$letter")"
+    n=$(green_count "$1" "$x" "$y" $((x + w)) $((y + h)))
+    if [ "$letter" = "$right" ]; then [ "$n" -gt 600 ] || return 1; else [ "$n" -lt 20 ] || return 1; fi
+  done
+}
+e2e_wait_screen lost 10 loss_shown
 lost=$SHOT
+# A stopped clock shows no change over more than the second it ticks by.
 sleep 1.1
 e2e_shot later
 [ "$(e2e_diff "$lost" "$SHOT" 4 385 50 420)" = 0 ] || e2e_fail "the clock still runs: a wrong letter did not lose the game"

@@ -10,15 +10,16 @@ e2e_start_xvfb
 e2e_game_copy "0,1" nodata
 out="$E2E_TMP/sound.raw"
 e2e_start_game_recorded "$out"
-sleep 2.2
-e2e_shot start
+e2e_wait_intro start
 start=$SHOT
 [ "$(e2e_lit_rung "$SHOT")" = 1 ] || e2e_fail "the ladder with rung 1 lit is not drawn" "$SHOT"
 e2e_click_new_game
-sleep 0.5
-e2e_shot playing
-digits=$(e2e_new_colour_stats "$SHOT" "$start" 7 388 46 421 "$COLOUR_MID_BLUE" 40 | cut -d' ' -f1)
-[ "$digits" -ge 20 ] || e2e_fail "New game shows no clock ($digits mid-blue pixels)" "$SHOT"
+# The clock's mid-blue digits, new since the start.
+clock_shown() {
+  digits=$(e2e_new_colour_stats "$1" "$start" 7 388 46 421 "$COLOUR_MID_BLUE" 40 | cut -d' ' -f1)
+  [ "$digits" -ge 20 ]
+}
+e2e_wait_screen playing 10 clock_shown || e2e_fail "New game shows no clock ($digits mid-blue pixels)" "$SHOT"
 e2e_say "ok: without data the game draws and New game starts the clock"
 
 started=$(date +%s%3N)

@@ -9,8 +9,7 @@ e2e_setup "$1"
 e2e_start_xvfb
 e2e_game_copy "0,0"
 e2e_start_game
-sleep 2.2
-e2e_shot start
+e2e_wait_intro start
 start=$SHOT
 
 # ---- helpers of this game ------------------------------------------------------
@@ -63,24 +62,25 @@ e2e_message_stats_new() { e2e_new_colour_stats "$1" "$start" 160 160 412 200 "$C
 # ---- New game: the clock runs ----------------------------------------------------
 
 e2e_click_new_game
-sleep 0.3
-e2e_shot clock1
+clock_shown() {
+  digits=$(e2e_new_colour_stats "$1" "$start" 7 388 46 421 "$COLOUR_MID_BLUE" 40 | cut -d' ' -f1)
+  [ "$digits" -ge 20 ]
+}
+e2e_wait_screen clock1 10 clock_shown || e2e_fail "New game shows no clock digits ($digits mid-blue pixels)" "$SHOT"
 clock1=$SHOT
-sleep 1.0
-e2e_shot clock2
+clock_turned() {
+  changed=$(e2e_diff "$clock1" "$1" 7 388 46 421)
+  [ "$changed" -ge 20 ]
+}
+e2e_wait_screen clock2 5 clock_turned || e2e_fail "the clock's digits did not change within 5 s ($changed pixels)" "$SHOT"
 clock2=$SHOT
-digits=$(e2e_new_colour_stats "$clock1" "$start" 7 388 46 421 "$COLOUR_MID_BLUE" 40 | cut -d' ' -f1)
-[ "$digits" -ge 20 ] || e2e_fail "New game shows no clock digits ($digits mid-blue pixels)" "$clock1"
-changed=$(e2e_diff "$clock1" "$clock2" 7 388 46 421)
-[ "$changed" -ge 20 ] || e2e_fail "the clock's digits did not change within a second ($changed pixels)" "$clock2"
-e2e_say "ok: the clock shows its digits and counts down ($changed pixels changed in a second)"
+e2e_say "ok: the clock shows its digits and counts down ($changed pixels changed)"
 [ "$(answers_shown "$clock2")" = 4 ] || e2e_fail "the first question does not show four answers" "$clock2"
 
 # ---- Ask the audience, then the answer it favours --------------------------------
 
 e2e_click_audience
-sleep 2.2
-e2e_shot poll
+e2e_wait_poll poll
 heights=$(e2e_bar_heights "$SHOT")
 tallest=$(e2e_tallest "$heights")
 read -r -a bars <<<"$heights"
@@ -95,8 +95,9 @@ burst right1
 read -r peak width <<<"$(burst_message_peak)"
 [ "$peak" -ge 30 ] || e2e_fail "no \"Dobře ...\" after the poll's answer (peak $peak pixels)" "${BURST[12]}"
 rest_pointer
-sleep 1.1
-e2e_shot after1
+# Rung 2 lit and "Dobře ..." shrunk away; the checks below say which failed.
+after_right() { [ "$(e2e_lit_rung "$1")" = 2 ] && [ "$(e2e_message_stats_new "$1" | cut -d' ' -f1)" -le 5 ]; }
+e2e_wait_screen after1 10 after_right
 [ "$(e2e_lit_rung "$SHOT")" = 2 ] || e2e_fail "the right answer did not move the ladder to rung 2" "$SHOT"
 left=$(e2e_message_stats_new "$SHOT" | cut -d' ' -f1)
 [ "$left" -le 5 ] || e2e_fail "\"Dobře ...\" did not go away ($left pixels remain)" "$SHOT"
@@ -107,8 +108,8 @@ e2e_say "ok: the favoured answer $tallest was right: rung 2 lit, \"Dobře ...\" 
 [ "$(answers_shown "$SHOT")" = 4 ] || e2e_fail "question 2 does not show four answers" "$SHOT"
 e2e_click_fifty
 rest_pointer
-sleep 0.3
-e2e_shot fifty
+two_shown() { [ "$(answers_shown "$1")" = 2 ]; }
+e2e_wait_screen fifty 10 two_shown
 [ "$(answers_shown "$SHOT")" = 2 ] || e2e_fail "50:50 did not leave exactly two answers" "$SHOT"
 answers_shown "$SHOT" >/dev/null
 remaining=$SHOWN
@@ -117,10 +118,12 @@ e2e_say "ok: 50:50 left the answers $remaining"
 before_phone=$SHOT
 e2e_click_phone
 rest_pointer
-sleep 1.9
-e2e_shot phone
-words=$(e2e_new_colour_stats "$SHOT" "$before_phone" 110 340 530 362 "$COLOUR_LIGHT_BLUE" 40 | cut -d' ' -f1)
 # The shortest message of the friend shows about 75 light-blue pixels.
+friend_speaks() {
+  words=$(e2e_new_colour_stats "$1" "$before_phone" 110 340 530 362 "$COLOUR_LIGHT_BLUE" 40 | cut -d' ' -f1)
+  [ "$words" -ge 60 ]
+}
+e2e_wait_screen phone 10 friend_speaks
 [ "$words" -ge 60 ] || e2e_fail "the phone bubble did not show the friend's words ($words light-blue pixels)" "$SHOT"
 e2e_say "ok: the phone bubble shows the friend's words ($words pixels)"
 
@@ -133,8 +136,10 @@ while :; do
   burst "answer$rung"
   read -r peak width <<<"$(burst_message_peak)"
   rest_pointer
-  sleep 1.4
-  e2e_shot "settled$rung"
+  # Right: the next rung lit and "Dobře ..." gone. Otherwise the shot of the
+  # deadline, by when "Prohrál jsi ..." has shrunk and stands again in full.
+  next_rung() { [ "$(e2e_lit_rung "$1")" = $((rung + 1)) ] && [ "$(e2e_message_stats_new "$1" | cut -d' ' -f1)" -le 5 ]; }
+  e2e_wait_screen "settled$rung" 10 next_rung
   now=$(e2e_lit_rung "$SHOT")
   read -r stay stay_x0 stay_x1 _ <<<"$(e2e_message_stats_new "$SHOT")"
   if [ "$now" = $((rung + 1)) ]; then

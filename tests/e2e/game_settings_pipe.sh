@@ -11,8 +11,7 @@ rm "$E2E_GAME/setup.dat"
 mkfifo "$E2E_GAME/setup.dat"
 
 e2e_start_game
-sleep 2.5
-e2e_shot started
+e2e_wait_intro started
 [ "$(e2e_lit_rung "$SHOT")" = 1 ] || e2e_fail "the game did not draw its ladder with rung 1 lit" "$SHOT"
 [ "$(grep -c . "$E2E_TMP/game.out")" = 1 ] && grep -q 'setup.dat' "$E2E_TMP/game.out" ||
   e2e_fail "expected one line about setup.dat on stderr"

@@ -241,12 +241,14 @@ e2e_wait_screen() {
 e2e_wait_intro() {
   local previous=""
   _settled() {
-    local was=$previous
+    # Compared before the shot is kept: the one before is then overwritten.
+    local still=1
+    [ -n "$previous" ] && [ "$(e2e_diff "$previous" "$1" 0 0 328 480)" = 0 ] &&
+      [ "$(e2e_diff "$previous" "$1" 328 13 640 480)" = 0 ] && [ "$(e2e_diff "$previous" "$1" 464 0 640 13)" = 0 ] ||
+      still=0
     previous="$E2E_TMP/intro-previous.ppm"
     cp "$1" "$previous"
-    [ "$(e2e_lit_rung "$1")" = 1 ] && [ -n "$was" ] &&
-      [ "$(e2e_diff "$was" "$1" 0 0 328 480)" = 0 ] && [ "$(e2e_diff "$was" "$1" 328 13 640 480)" = 0 ] &&
-      [ "$(e2e_diff "$was" "$1" 464 0 640 13)" = 0 ]
+    [ "$still" = 1 ] && [ "$(e2e_lit_rung "$1")" = 1 ]
   }
   e2e_wait_screen "$1" 20 _settled || e2e_fail "the intro did not come to rest within 20 s" "$SHOT"
 }
@@ -332,6 +334,29 @@ e2e_bar_heights() {
   echo "$heights"
 }
 
+# e2e_wait_poll NAME: waits (up to 15 s) until the audience poll has come
+# down and rests: the panel's picture (below the ticking date and time) has
+# moved since the wait began and then stayed the same for 0.3 s (it slides a
+# few pixels a tick, so one repeated shot is not enough). Its caller checks
+# the bars of the last shot, SHOT, whatever happened.
+e2e_wait_poll() {
+  local previous="" since=0 moved=0
+  _poll_rests() {
+    local now was=$previous d=""
+    now=$(date +%s%3N)
+    [ -n "$was" ] && d=$(e2e_diff "$was" "$1" 180 13 400 240)
+    previous="$E2E_TMP/poll-previous.ppm"
+    cp "$1" "$previous"
+    [ -n "$d" ] || return 1
+    if [ "$d" != 0 ]; then
+      moved=1 since=$now
+      return 1
+    fi
+    [ "$moved" = 1 ] && [ $((now - since)) -ge 300 ]
+  }
+  e2e_wait_screen "$1" 15 _poll_rests || e2e_say "the poll did not come down and rest within 15 s"
+}
+
 # The letter of the tallest bar, given "hA hB hC hD".
 e2e_tallest() {
   echo "$1" | awk '{ best = 1; for (i = 2; i <= 4; i++) if ($i > $best) best = i; print substr("ABCD", best, 1) }'
@@ -409,8 +434,7 @@ e2e_expect_started() {
     [ "$WIN_X,$WIN_Y" = "192,144" ] || e2e_fail "$tag: the window is at $WIN_X,$WIN_Y, not centred on the screen"
     [ "$(e2e_screen_size)" = 1024x768 ] || e2e_fail "$tag: windowed play changed the display"
   fi
-  sleep 2.4
-  e2e_shot "$tag-intro"
+  e2e_wait_intro "$tag-intro"
   E2E_INTRO=$SHOT
   [ "$(e2e_lit_rung "$SHOT")" = 1 ] || e2e_fail "$tag: rung 1 is not lit after the intro" "$SHOT"
   local peak

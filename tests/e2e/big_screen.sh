@@ -41,14 +41,33 @@ gold_count() {
   e2e_pixels "$1" "$2" "$3" "$4" "$5" | awk '$3 > 170 && $4 > 120 && $5 < 110 { n++ } END { print n + 0 }'
 }
 
+# wait_rest NAME SCALE LEFT: waits (up to 20 s) until the intro of a game
+# drawn SCALE times from x LEFT is over: its picture, but for the ticking date
+# and time, unchanged for 0.3 s (the pieces slide a few pixels a tick, so one
+# repeated shot is not enough). The checks after it read SHOT.
+wait_rest() {
+  local s=$2 l=$3 previous="" since=0
+  _rests() {
+    local now still=1
+    now=$(date +%s%3N)
+    # Compared before the shot is kept: the one before is then overwritten.
+    [ -n "$previous" ] && [ "$(e2e_diff "$previous" "$1" "$l" 0 $((l + 328 * s)) $((480 * s)))" = 0 ] &&
+      [ "$(e2e_diff "$previous" "$1" $((l + 328 * s)) $((13 * s)) $((l + 640 * s)) $((480 * s)))" = 0 ] &&
+      [ "$(e2e_diff "$previous" "$1" $((l + 464 * s)) 0 $((l + 640 * s)) $((13 * s)))" = 0 ] || still=0
+    previous="$E2E_TMP/rest-previous.ppm"
+    cp "$1" "$previous"
+    [ "$still" = 1 ] || { since=$now; return 1; }
+    [ $((now - since)) -ge 300 ]
+  }
+  e2e_wait_screen "$1" 20 _rests || e2e_say "$1: the game did not come to rest within 20 s"
+}
+
 # ---- windowed, scale 2 -----------------------------------------------------------
 e2e_game_copy "0,0"
 E2E_WINDOW_SIZE=1280x960 e2e_start_game
 [ "$WIN_X,$WIN_Y" = "640,240" ] || e2e_fail "the window is at $WIN_X,$WIN_Y, not centred at 640,240"
-sleep 2.2
 e2e_move 600 500  # the bare window
-sleep 0.2
-e2e_shot rest
+wait_rest rest 2 0
 rest=$SHOT
 # The letter of plate A, drawn at twice the size where plate A lies twice as far out.
 gold=$(gold_count "$rest" 332 790 392 832)
@@ -56,16 +75,14 @@ e2e_say "plate A's letter at scale 2: $gold gold pixels"
 [ "$gold" -ge 60 ] || e2e_fail "plate A's letter is not where scale 2 puts it"
 # The pointer on the scaled 50:50 lights it.
 e2e_move 72 76
-sleep 0.3
-e2e_shot lit
-lit=$(e2e_diff "$rest" "$SHOT" 6 50 144 108)
+lit_now() { lit=$(e2e_diff "$rest" "$1" 6 50 144 108); [ "$lit" -ge 1000 ]; }
+e2e_wait_screen lit 10 lit_now
 e2e_say "50:50 under the pointer: $lit pixels changed"
 [ "$lit" -ge 1000 ] || e2e_fail "the pointer on the scaled 50:50 did not light it"
 # A click at the scaled NOVÁ HRA starts the game: the clock shows its digits.
 e2e_click 82 940
-sleep 0.6
-e2e_shot game
-digits=$(e2e_colour_count "$SHOT" 8 770 100 840 "$COLOUR_MID_BLUE" 30)
+clock_shown() { digits=$(e2e_colour_count "$1" 8 770 100 840 "$COLOUR_MID_BLUE" 30); [ "$digits" -ge 80 ]; }
+e2e_wait_screen game 10 clock_shown
 e2e_say "clock digits at scale 2: $digits pixels"
 [ "$digits" -ge 80 ] || e2e_fail "a click at the scaled NOVÁ HRA did not start the game"
 xdotool key Escape
@@ -125,10 +142,8 @@ start tarvo 'Zlatoklas III'
 expect_window "X=0 Y=0 WIDTH=2560 HEIGHT=1440" "full screen"
 [ "$(screen_size)" = 2560x1440 ] || e2e_fail "the display mode changed to $(screen_size)"
 WIN_X=0 WIN_Y=0
-sleep 2.2
 e2e_move 1500 700
-sleep 0.2
-e2e_shot full
+wait_rest full 3 320
 # Centred at scale 3: 1920 × 1440 from x 320, navy on both sides.
 margin=$(e2e_colour_count "$SHOT" 0 0 318 1440 "0 0 64" 2)
 e2e_say "left margin: $margin of $((318 * 1440)) pixels navy"
@@ -137,9 +152,11 @@ gold=$(gold_count "$SHOT" $((320 + 498)) 1185 $((320 + 588)) 1248)
 e2e_say "plate A's letter at scale 3: $gold gold pixels"
 [ "$gold" -ge 120 ] || e2e_fail "plate A's letter is not where scale 3 puts it"
 e2e_click $((320 + 123)) 1410
-sleep 0.6
-e2e_shot fullgame
-digits=$(e2e_colour_count "$SHOT" $((320 + 12)) 1155 $((320 + 150)) 1260 "$COLOUR_MID_BLUE" 30)
+full_clock_shown() {
+  digits=$(e2e_colour_count "$1" $((320 + 12)) 1155 $((320 + 150)) 1260 "$COLOUR_MID_BLUE" 30)
+  [ "$digits" -ge 180 ]
+}
+e2e_wait_screen fullgame 10 full_clock_shown
 e2e_say "clock digits at scale 3: $digits pixels"
 [ "$digits" -ge 180 ] || e2e_fail "a click at NOVÁ HRA in full screen did not start the game"
 # The key lock holds, seen from another program, and the game's own keys work.

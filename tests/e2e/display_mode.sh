@@ -48,8 +48,7 @@ for way_out in kon windowclose TERM INT HUP QUIT; do
   [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,640,480" ] || e2e_fail "full screen: the window is ${WIDTH}x$HEIGHT at $X,$Y"
   WIN_X=0 WIN_Y=0
   # The whole game is drawn on the switched display, not just its background.
-  sleep 2.4
-  e2e_shot "full-$way_out"
+  e2e_wait_intro "full-$way_out"
   [ "$(e2e_lit_rung "$SHOT")" = 1 ] || e2e_fail "full screen: the ladder with rung 1 lit is not drawn" "$SHOT"
   end_game "$way_out"
   wait_for_size 1024x768 5 || e2e_fail "after $way_out the display is still $(screen_size)"
@@ -102,7 +101,10 @@ e2e_say "ok: killed outright, the game leaves 640x480 behind (the restores above
 # Windowed play: the mode stays as it was the whole time. (It starts at once
 # after the killed game: a copy that crashed leaves no claim behind.)
 start_game 0,0
-sleep 1
+# By the end of the intro a mode switch would long have happened.
+eval "$(xdotool getwindowgeometry --shell "$WIN_ID")"
+WIN_X=$X WIN_Y=$Y
+e2e_wait_intro windowed
 [ "$(screen_size)" = 1024x768 ] || e2e_fail "windowed play changed the display to $(screen_size)"
 end_game TERM
 [ "$(screen_size)" = 1024x768 ] || e2e_fail "windowed play left the display at $(screen_size)"

@@ -32,35 +32,37 @@ play() {
   # New game: the question's text and the clock, counting.
   e2e_click_new_game
   e2e_move 300 250
-  sleep 0.4
-  e2e_shot "$tag-question"
-  local question=$SHOT
-  local text digits changed
-  text=$(e2e_new_colour_stats "$question" "$intro" 130 358 620 382 "$COLOUR_LIGHT_BLUE" 60 | cut -d' ' -f1)
+  local text digits changed question
+  question_shown() {
+    text=$(e2e_new_colour_stats "$1" "$intro" 130 358 620 382 "$COLOUR_LIGHT_BLUE" 60 | cut -d' ' -f1)
+    digits=$(e2e_new_colour_stats "$1" "$intro" 7 388 46 421 "$COLOUR_MID_BLUE" 40 | cut -d' ' -f1)
+    [ "$text" -ge 40 ] && [ "$digits" -ge 20 ]
+  }
+  e2e_wait_screen "$tag-question" 10 question_shown
+  question=$SHOT
   [ "$text" -ge 40 ] || e2e_fail "$tag: no question text after New game ($text pixels)" "$question"
-  digits=$(e2e_new_colour_stats "$question" "$intro" 7 388 46 421 "$COLOUR_MID_BLUE" 40 | cut -d' ' -f1)
   [ "$digits" -ge 20 ] || e2e_fail "$tag: no clock digits after New game ($digits pixels)" "$question"
-  sleep 1.0
-  e2e_shot "$tag-clock"
-  changed=$(e2e_diff "$question" "$SHOT" 7 388 46 421)
-  [ "$changed" -ge 20 ] || e2e_fail "$tag: the clock did not count ($changed pixels changed in a second)" "$SHOT"
+  clock_turned() { changed=$(e2e_diff "$question" "$1" 7 388 46 421); [ "$changed" -ge 20 ]; }
+  e2e_wait_screen "$tag-clock" 5 clock_turned
+  [ "$changed" -ge 20 ] || e2e_fail "$tag: the clock did not count ($changed pixels changed within 5 s)" "$SHOT"
 
   # The poll, then a wrong answer on its own question: the panel goes back
   # up and the loss is there to read.
   e2e_click_audience
   e2e_move 300 250
-  sleep 2.2
-  e2e_shot "$tag-poll"
+  e2e_wait_poll "$tag-poll"
   local tallest wrong
   tallest=$(e2e_tallest "$(e2e_bar_heights "$SHOT")")
   wrong=A
   [ "$tallest" = A ] && wrong=B
   e2e_click_answer "$wrong"
   e2e_move 300 250
-  sleep 2.6
-  e2e_shot "$tag-lost"
   local seen
-  seen=$(e2e_new_colour_stats "$SHOT" "$intro" 160 160 412 200 "$COLOUR_MID_BLUE" 12 | cut -d' ' -f1)
+  loss_in_view() {
+    seen=$(e2e_new_colour_stats "$1" "$intro" 160 160 412 200 "$COLOUR_MID_BLUE" 12 | cut -d' ' -f1)
+    [ "$seen" -ge "$LOSS_PIXELS_SEEN" ]
+  }
+  e2e_wait_screen "$tag-lost" 10 loss_in_view
   [ "$seen" -ge "$LOSS_PIXELS_SEEN" ] ||
     e2e_fail "$tag: \"Prohrál jsi ...\" is not in plain view after a loss on the poll's question ($seen pixels)" "$SHOT"
 

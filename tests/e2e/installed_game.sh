@@ -76,21 +76,21 @@ play_tree() {
   # First start: no settings anywhere, so windowed with music, and not a word.
   local first="$E2E_TMP/$name-first.raw"
   e2e_start_game_recorded "$first" "${env[@]}"
-  sleep 2.5
-  e2e_shot "$name-start"
+  e2e_wait_intro "$name-start"
   local start=$SHOT
   mkdir -p "$E2E_BUILD/e2e-shots"
   convert "$start" -crop "640x480+$WIN_X+$WIN_Y" +repage "$E2E_BUILD/e2e-shots/installed_game-$name.png"
   [ "$(e2e_lit_rung "$start")" = 1 ] || e2e_fail "$name: the game screen shows no lit rung 1 after the intro" "$start"
   e2e_click_new_game
-  sleep 0.3
-  e2e_shot "$name-clock1"
-  local clock1=$SHOT
-  sleep 1.0
-  e2e_shot "$name-clock2"
-  local digits changed
-  digits=$(e2e_new_colour_stats "$clock1" "$start" 7 388 46 421 "$COLOUR_MID_BLUE" 40 | cut -d' ' -f1)
-  changed=$(e2e_diff "$clock1" "$SHOT" 7 388 46 421)
+  local digits changed=0 clock1
+  clock_shown() {
+    digits=$(e2e_new_colour_stats "$1" "$start" 7 388 46 421 "$COLOUR_MID_BLUE" 40 | cut -d' ' -f1)
+    [ "$digits" -ge 20 ]
+  }
+  clock_turned() { changed=$(e2e_diff "$clock1" "$1" 7 388 46 421); [ "$changed" -ge 20 ]; }
+  e2e_wait_screen "$name-clock1" 10 clock_shown
+  clock1=$SHOT
+  e2e_wait_screen "$name-clock2" 5 clock_turned
   [ "$digits" -ge 20 ] && [ "$changed" -ge 20 ] ||
     e2e_fail "$name: New game started no clock ($digits digit pixels, $changed changed)" "$SHOT"
   local before music_peak
@@ -126,7 +126,7 @@ play_tree() {
   # comes from the installed data.
   local second="$E2E_TMP/$name-second.raw" quiet_peak end_peak
   e2e_start_game_recorded "$second" "${env[@]}"
-  sleep 2.0
+  e2e_wait_intro "$name-second"
   before=$(stat -c %s "$second")
   e2e_click_end
   e2e_wait_exit 5000 || e2e_fail "$name: the second game still runs 5 s after End"

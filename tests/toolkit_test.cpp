@@ -1,8 +1,8 @@
 // The toolkit: geometry in twips, pictures, stacking, pointer routing and timers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
-
 #include <string>
 #include <vector>
 
@@ -342,6 +342,19 @@ TEST(Pointer, TheSecondPressOfADoubleClickNeitherPressesNorClicks) {
   f.pointerDown(5, 45, true);
   f.pointerUp(5, 45);
   EXPECT_EQ(events, (std::vector<std::string>{"other click"}));
+
+  // A key between the two presses (Enter closing a message, a shortcut)
+  // makes the second a click of its own.
+  for (auto between : {std::function<void()>([&] { f.key(Key::Enter); }),
+                       std::function<void()>([&] { f.shortcutDown('x'); })}) {
+    f.pointerDown(5, 5);
+    f.pointerUp(5, 5);
+    between();
+    events.clear();
+    f.pointerDown(5, 5, true);
+    f.pointerUp(5, 5);
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
+  }
 }
 
 }  // namespace

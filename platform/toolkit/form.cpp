@@ -112,6 +112,7 @@ void Form::setShortcut(char key, Control& c) {
 }
 
 bool Form::shortcutDown(char key) {
+  forgetLastPress();
   Control* c = nullptr;
   for (const auto& [k, control] : shortcuts_)
     if (k == key) c = control;
@@ -165,6 +166,7 @@ void Form::setFocus(Control* c) {
 }
 
 void Form::key(Key k) {
+  forgetLastPress();
   switch (k) {
     case Key::Tab:
     case Key::ShiftTab: {

@@ -131,6 +131,10 @@ class Form {
   std::string name_;
   std::vector<std::unique_ptr<Control>> owned_;
   std::vector<Control*> stack_;
+  // A key between two presses makes them two clicks, never a double-click:
+  // the player who closed a message with Enter and clicks the same button
+  // again at once is asking for it again.
+  void forgetLastPress() { lastPressed_ = nullptr; }
   Control* pressed_ = nullptr;
   bool pressedDouble_ = false;
   Control* lastPressed_ = nullptr;

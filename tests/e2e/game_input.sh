@@ -38,19 +38,22 @@ expect_sunk() {
 expect_sunk NOVA_HRA 8 464 67 12 1 1
 xdotool mouseup 1
 e2e_move 300 250
-sleep 0.5
+clock_shown() { [ "$(e2e_colour_count "$1" 4 385 50 420 "$COLOUR_MID_BLUE" 30)" -gt 20 ]; }
+e2e_wait_screen started 10 clock_shown || e2e_fail "NOVÁ HRA released did not start the clock" "$SHOT"
 
 # The poll names the right answer; a double-click on it answers question 1.
 e2e_click_audience
 e2e_move 300 250
-sleep 2.2
-e2e_shot poll
+e2e_wait_poll poll
 right=$(e2e_tallest "$(e2e_bar_heights "$SHOT")")
 e2e_move_centre() { e2e_move $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 e2e_move_centre $(e2e_plate "$right")
 xdotool click --repeat 2 --delay 80 1
 e2e_move 300 250
-sleep 2.6
+rung_two() { [ "$(e2e_lit_rung "$1")" = 2 ]; }
+e2e_wait_screen double 10 rung_two || e2e_fail "a double-click on $right did not answer question 1" "$SHOT"
+# A second answer would come within a tick of the first: watch a while for it.
+sleep 1
 e2e_shot double
 [ "$(e2e_lit_rung "$SHOT")" = 2 ] || e2e_fail "a double-click on $right did not stop at question 2 (rung $(e2e_lit_rung "$SHOT") lit)" "$SHOT"
 lost=$(e2e_new_colour_stats "$SHOT" "$start" 160 160 412 200 "$COLOUR_MID_BLUE" 12 | cut -d' ' -f1)

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/bench_common.h"
-#include "platform/date_time_text.h"
 #include "game/hra_form.h"
+#include "platform/date_time_text.h"
 #include "platform/sdl/painter.h"
 #include "questions/random_source.h"
 
@@ -45,9 +45,8 @@ int main() {
     form.ovld_Timer();
     rest.push_back(micros(t0, clock::now()));
   }
-  std::printf("tick us: intro median %.3f p99 %.3f; playing median %.3f p99 %.3f\n",
-              zk::bench::quantile(intro, 0.5), zk::bench::quantile(intro, 0.99),
-              zk::bench::quantile(rest, 0.5), zk::bench::quantile(rest, 0.99));
+  std::printf("tick us: intro median %.3f p99 %.3f; playing median %.3f p99 %.3f\n", zk::bench::quantile(intro, 0.5),
+              zk::bench::quantile(intro, 0.99), zk::bench::quantile(rest, 0.5), zk::bench::quantile(rest, 0.99));
 
   // A full redraw of the screen as it stands during a question.
   if (TTF_Init() != 0) {
@@ -72,8 +71,7 @@ int main() {
       redraw.push_back(micros(t0, clock::now()));
     }
   }
-  std::printf("redraw us: median %.1f p99 %.1f\n", zk::bench::quantile(redraw, 0.5),
-              zk::bench::quantile(redraw, 0.99));
+  std::printf("redraw us: median %.1f p99 %.1f\n", zk::bench::quantile(redraw, 0.5), zk::bench::quantile(redraw, 0.99));
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
   TTF_Quit();

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bench/bench_common.h"
-#include "platform/date_time_text.h"
 #include "game/hra_form.h"
+#include "platform/date_time_text.h"
 #include "platform/sdl/form_window.h"
 #include "platform/sdl_sound.h"
 #include "questions/random_source.h"
@@ -44,8 +44,7 @@ int main(int argc, char** argv) {
 
   const double span = double(last - first) / 1e6;
   std::printf("ticks %ld in %.3f s: %.2f per second\n", ticks, span, double(ticks - 1) / span);
-  std::printf("lateness ms: median %.3f p99 %.3f max %.3f; periods missed %ld\n",
-              zk::bench::quantile(lateMs, 0.5), zk::bench::quantile(lateMs, 0.99),
-              zk::bench::quantile(lateMs, 1.0), missed);
+  std::printf("lateness ms: median %.3f p99 %.3f max %.3f; periods missed %ld\n", zk::bench::quantile(lateMs, 0.5),
+              zk::bench::quantile(lateMs, 0.99), zk::bench::quantile(lateMs, 1.0), missed);
   return 0;
 }

@@ -27,7 +27,9 @@ void image(Control& c, int left, int top, int width, int height, const char* art
   c.place(left, top, width, height);
   if (art) c.Picture.init(artPicture(art));
 }
-void image(Control& c, const layout::Box& box, const char* art) { image(c, box.left, box.top, box.width, box.height, art); }
+void image(Control& c, const layout::Box& box, const char* art) {
+  image(c, box.left, box.top, box.width, box.height, art);
+}
 
 // A transparent label of the game's own look.
 void label(Control& c, int left, int top, int width, int height, Color fore, int alignment, Font font,
@@ -63,25 +65,38 @@ struct Stacked {
   Kind kind;
 };
 constexpr Stacked kWindowStack[] = {
-    {"nappub", Kind::PictureBox}, {"penizebar", Kind::PictureBox}, {"ovld", Kind::Timer}, {"castimer", Kind::Timer},
-    {"hrat", Kind::Label}, {"vizit", Kind::Image}, {"vyhra2", Kind::Label}, {"vyhra", Kind::Image},
-    {"telefon", Kind::Label}, {"napub", Kind::Label}, {"otazef", Kind::Label}, {"kontrola", Kind::Label},
-    {"otazka", Kind::Label}, {"dd", Kind::Label}, {"cc", Kind::Label}, {"bb", Kind::Label}, {"aa", Kind::Label},
-    {"otaz", Kind::Label}, {"datcas", Kind::Label}, {"okon", Kind::Image}, {"okon2", Kind::Image},
-    {"onh", Kind::Image}, {"onh2", Kind::Image}, {"kon", Kind::Image}, {"nvhrpic", Kind::Image},
-    {"napopub", Kind::Image}, {"napotel", Kind::Image}, {"napo50", Kind::Image}, {"ko4", Kind::Label},
-    {"ko3", Kind::Label}, {"lognap", Kind::Image}, {"log2", Kind::Image}, {"ko2", Kind::Label}, {"ko", Kind::Label},
-    {"log", Kind::Image}, {"cas", Kind::Label}, {"od", Kind::Image}, {"oc", Kind::Image}, {"ob", Kind::Image},
-    {"oa", Kind::Image}, {"spravna", Kind::Image}, {"d", Kind::Image}, {"c", Kind::Image}, {"b", Kind::Image},
-    {"a", Kind::Image}, {"cas2", Kind::Label}, {"opub", Kind::Image}, {"otel", Kind::Image}, {"onic", Kind::Image},
-    {"o50", Kind::Image},
+    {"nappub", Kind::PictureBox}, {"penizebar", Kind::PictureBox},
+    {"ovld", Kind::Timer},        {"castimer", Kind::Timer},
+    {"hrat", Kind::Label},        {"vizit", Kind::Image},
+    {"vyhra2", Kind::Label},      {"vyhra", Kind::Image},
+    {"telefon", Kind::Label},     {"napub", Kind::Label},
+    {"otazef", Kind::Label},      {"kontrola", Kind::Label},
+    {"otazka", Kind::Label},      {"dd", Kind::Label},
+    {"cc", Kind::Label},          {"bb", Kind::Label},
+    {"aa", Kind::Label},          {"otaz", Kind::Label},
+    {"datcas", Kind::Label},      {"okon", Kind::Image},
+    {"okon2", Kind::Image},       {"onh", Kind::Image},
+    {"onh2", Kind::Image},        {"kon", Kind::Image},
+    {"nvhrpic", Kind::Image},     {"napopub", Kind::Image},
+    {"napotel", Kind::Image},     {"napo50", Kind::Image},
+    {"ko4", Kind::Label},         {"ko3", Kind::Label},
+    {"lognap", Kind::Image},      {"log2", Kind::Image},
+    {"ko2", Kind::Label},         {"ko", Kind::Label},
+    {"log", Kind::Image},         {"cas", Kind::Label},
+    {"od", Kind::Image},          {"oc", Kind::Image},
+    {"ob", Kind::Image},          {"oa", Kind::Image},
+    {"spravna", Kind::Image},     {"d", Kind::Image},
+    {"c", Kind::Image},           {"b", Kind::Image},
+    {"a", Kind::Image},           {"cas2", Kind::Label},
+    {"opub", Kind::Image},        {"otel", Kind::Image},
+    {"onic", Kind::Image},        {"o50", Kind::Image},
 };
 // Inside the audience panel, also first on top; sl(0) to sl(3) are the
 // letters A to D.
 constexpr Stacked kAudiencePanelStack[] = {
-    {"sl4", Kind::Label}, {"sl3", Kind::Label}, {"sl2", Kind::Label}, {"sl1", Kind::Label}, {"sl(3)", Kind::Label},
-    {"sl(2)", Kind::Label}, {"sl(1)", Kind::Label}, {"sl(0)", Kind::Label}, {"sloupd", Kind::Image},
-    {"sloupc", Kind::Image}, {"sloupb", Kind::Image}, {"sloupa", Kind::Image},
+    {"sl4", Kind::Label},    {"sl3", Kind::Label},    {"sl2", Kind::Label},    {"sl1", Kind::Label},
+    {"sl(3)", Kind::Label},  {"sl(2)", Kind::Label},  {"sl(1)", Kind::Label},  {"sl(0)", Kind::Label},
+    {"sloupd", Kind::Image}, {"sloupc", Kind::Image}, {"sloupb", Kind::Image}, {"sloupa", Kind::Image},
 };
 
 // Adds every control in stacking order, so that the references can then be
@@ -210,22 +225,20 @@ HraForm::HraForm(HraServices services)
   penizebar.Picture.init(artPicture("penizebar"));
   penizebar.BackColor.init(colour::brightBlue);
   penizebar.AutoSize.init(true);
-  struct Rung { const char* name; const char* caption; int width; Color fore; };
+  struct Rung {
+    const char* name;
+    const char* caption;
+    int width;
+    Color fore;
+  };
   static constexpr Rung kRungs[] = {
-      {"b15", "10 000 000.-", 1300, colour::midBlue},
-      {"b14", "5 000 000.-", 1200, colour::lightBlue},
-      {"b13", "2 500 000.-", 1200, colour::lightBlue},
-      {"b12", "1 250 000.-", 1200, colour::lightBlue},
-      {"b11", "640 000.-", 1000, colour::lightBlue},
-      {"b10", "320 000.-", 1000, colour::midBlue},
-      {"b9", "160 000.-", 1000, colour::lightBlue},
-      {"b8", "80 000.-", 1000, colour::lightBlue},
-      {"b7", "40 000.-", 1000, colour::lightBlue},
-      {"b6", "20 000.-", 1000, colour::lightBlue},
-      {"b5", "10 000.-", 1000, colour::midBlue},
-      {"b4", "5 000.-", 1000, colour::lightBlue},
-      {"b3", "3 000.-", 1000, colour::lightBlue},
-      {"b2", "2 000.-", 1000, colour::lightBlue},
+      {"b15", "10 000 000.-", 1300, colour::midBlue},  {"b14", "5 000 000.-", 1200, colour::lightBlue},
+      {"b13", "2 500 000.-", 1200, colour::lightBlue}, {"b12", "1 250 000.-", 1200, colour::lightBlue},
+      {"b11", "640 000.-", 1000, colour::lightBlue},   {"b10", "320 000.-", 1000, colour::midBlue},
+      {"b9", "160 000.-", 1000, colour::lightBlue},    {"b8", "80 000.-", 1000, colour::lightBlue},
+      {"b7", "40 000.-", 1000, colour::lightBlue},     {"b6", "20 000.-", 1000, colour::lightBlue},
+      {"b5", "10 000.-", 1000, colour::midBlue},       {"b4", "5 000.-", 1000, colour::lightBlue},
+      {"b3", "3 000.-", 1000, colour::lightBlue},      {"b2", "2 000.-", 1000, colour::lightBlue},
       {"b1", "1 000.-", 1000, colour::deepBlue},
   };
   for (int i = 0; i < 15; ++i) {

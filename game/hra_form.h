@@ -115,11 +115,11 @@ class HraForm : public Form {
 
   // Picture sources: never shown, never clicked; their pictures are copied
   // into the buttons to light them, darken them or empty them again.
-  Control& oa;     // answer plates A to D, lit
+  Control& oa;  // answer plates A to D, lit
   Control& ob;
   Control& oc;
   Control& od;
-  Control& o50;    // the lifeline ovals, lit
+  Control& o50;  // the lifeline ovals, lit
   Control& otel;
   Control& opub;
   Control& onic;   // no picture: copying it empties a plate or an oval again
@@ -133,7 +133,7 @@ class HraForm : public Form {
   Control& sloupb;  //   heights are the poll. A's bar shows the top of its
   Control& sloupc;  //   picture unscaled, the others squeeze the whole picture
   Control& sloupd;
-  Control& sl1;     // the percentages of A to D, at the foot of their bars
+  Control& sl1;  // the percentages of A to D, at the foot of their bars
   Control& sl2;
   Control& sl3;
   Control& sl4;

@@ -108,8 +108,7 @@ constexpr bool slideEmblem(Place& at) {
 // Where the emblem rests once the intro is over.
 constexpr Place emblemAtRest() {
   Place at{kEmblem.start.left, kEmblem.start.top};
-  while (!slideEmblem(at)) {
-  }
+  while (!slideEmblem(at)) {}
   return at;
 }
 
@@ -118,9 +117,8 @@ constexpr Place emblemAtRest() {
 // amounts start further left. Lit, a label fills its row from its left edge
 // to the panel's right edge, so the artwork starts each row there.
 inline constexpr Place kRungs[15] = {
-    {1920, 4200}, {1920, 4015}, {1920, 3840}, {1920, 3660}, {1820, 3480},
-    {1820, 3300}, {1820, 3120}, {1820, 2940}, {1710, 2760}, {1710, 2580},
-    {1710, 2400}, {1550, 2220}, {1550, 2040}, {1550, 1860}, {1440, 1680},
+    {1920, 4200}, {1920, 4015}, {1920, 3840}, {1920, 3660}, {1820, 3480}, {1820, 3300}, {1820, 3120}, {1820, 2940},
+    {1710, 2760}, {1710, 2580}, {1710, 2400}, {1550, 2220}, {1550, 2040}, {1550, 1860}, {1440, 1680},
 };
 
 // ---- the win plaque ------------------------------------------------------------
@@ -145,7 +143,7 @@ constexpr Box grownPlaque() {
 
 // ---- the pointers ------------------------------------------------------------
 // The pixel of each pointer's 32 × 32 picture that does the pointing.
-inline constexpr Place kArrowTip{20, 17};     // "sipka"
-inline constexpr Place kFingerTip{4, 3};      // "ruka"
+inline constexpr Place kArrowTip{20, 17};  // "sipka"
+inline constexpr Place kFingerTip{4, 3};   // "ruka"
 
 }  // namespace zk::layout

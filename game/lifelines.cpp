@@ -9,6 +9,7 @@ namespace zk {
 namespace {
 
 // What the friend says, by correct letter and the die (1 to 6).
+// clang-format off
 constexpr std::array<std::array<const char*, 6>, 4> kFriend{{
     {"Ahoj!Tak jak se vůbec máš?Myslím, že za A ... Určitě to je za A",
      "Čau tak jak se máš???No ... ehm ... no ... Promiň v tomhle ti nepomůžu ...",
@@ -35,6 +36,7 @@ constexpr std::array<std::array<const char*, 6>, 4> kFriend{{
      "Zkus za C",
      "Nejspíš to bude D, ale radši to nedávej.Měj se a hodně štestí"},
 }};
+// clang-format on
 
 bool marked(const Control& label) { return label.Tag.get() == "ano"; }
 

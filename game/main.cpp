@@ -66,8 +66,9 @@ int main(int argc, char** argv) {
     if (!desktop.ended()) window.run();
   } catch (const std::exception& e) {
     std::cerr << "tarvo: " << e.what() << "\n";  // the detail, for whoever looks into it
-    zk::tellPlayer("tarvo", "Hru se nepodařilo spustit. Zkuste to znovu; když se to opakuje, hru znovu rozbalte "
-                            "nebo nainstalujte.");
+    zk::tellPlayer("tarvo",
+                   "Hru se nepodařilo spustit. Zkuste to znovu; když se to opakuje, hru znovu rozbalte "
+                   "nebo nainstalujte.");
     zk::sdl::leaveProgram(1);
   }
   zk::sdl::leaveProgram(0);

@@ -6,9 +6,7 @@
 
 namespace zk {
 
-bool HraForm::DisallowKeys(bool lock) {
-  return services_.desktop ? services_.desktop->lockKeys(lock) : false;
-}
+bool HraForm::DisallowKeys(bool lock) { return services_.desktop ? services_.desktop->lockKeys(lock) : false; }
 
 void HraForm::Form_Activate() {
   // The settings are read before the keys are taken: whatever the file

@@ -26,8 +26,9 @@ CommandLineAsk readCommandLine(int argc, char** argv, bool takesScale) {
 std::string usageText(const std::string& program, bool takesScale) {
   std::string text = "Použití: " + program + (takesScale ? " [--scale N]" : "") + "\n";
   if (takesScale) text += "  --scale N    okno N krát větší než 640 × 480 (1 až 16)\n";
-  text += "  -h, --help   vypíše tento návod\n"
-          "  --version    vypíše verzi\n";
+  text +=
+      "  -h, --help   vypíše tento návod\n"
+      "  --version    vypíše verzi\n";
   return text;
 }
 

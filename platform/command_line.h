@@ -10,8 +10,8 @@ namespace zk {
 enum class CommandLineAsk { Play, Help, Version };
 
 // Exit statuses, as the manual pages list them.
-constexpr int kExitDone = 0;        // played, saved or cancelled; or help or version shown
-constexpr int kExitCannotStart = 1; // no display, no font, a broken program
+constexpr int kExitDone = 0;         // played, saved or cancelled; or help or version shown
+constexpr int kExitCannotStart = 1;  // no display, no font, a broken program
 constexpr int kExitBadCommandLine = 2;
 
 // Looks at every argument: -h and --help ask for the help, --version for the

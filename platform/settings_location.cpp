@@ -25,8 +25,8 @@ bool usable(const char* value) { return value && *value && std::filesystem::path
 
 }  // namespace
 
-SettingsLocation besideOrPlayers(const std::filesystem::path& programFolder,
-                                 const std::filesystem::path& playerFolder, const std::string& problem) {
+SettingsLocation besideOrPlayers(const std::filesystem::path& programFolder, const std::filesystem::path& playerFolder,
+                                 const std::string& problem) {
   const std::filesystem::path beside = programFolder / kFileName;
   if (present(beside)) return {beside, false, {}};
   if (playerFolder.empty()) return {{}, true, problem};
@@ -68,7 +68,8 @@ std::string makeSettingsFolder(const SettingsLocation& where) {
   for (const auto& part : folder.relative_path()) {
     level /= part;
     if (std::filesystem::is_directory(level, ec)) continue;
-    if (present(level)) return "cannot make the folder " + utf8Name(folder) + ": " + utf8Name(level) + " is not a folder";
+    if (present(level))
+      return "cannot make the folder " + utf8Name(folder) + ": " + utf8Name(level) + " is not a folder";
     if (!std::filesystem::create_directory(level, ec) && ec)
       return "cannot make the folder " + utf8Name(level) + ": " + ec.message();
     std::filesystem::permissions(level, std::filesystem::perms::owner_all, ec);

@@ -24,8 +24,8 @@ struct SettingsLocation {
 // The file beside the programs when there is one; otherwise setup.dat in the
 // player's own folder, or, when there is none (an empty path), no place, for
 // the reason `problem` gives the player.
-SettingsLocation besideOrPlayers(const std::filesystem::path& programFolder,
-                                 const std::filesystem::path& playerFolder, const std::string& problem);
+SettingsLocation besideOrPlayers(const std::filesystem::path& programFolder, const std::filesystem::path& playerFolder,
+                                 const std::string& problem);
 
 // programFolder: where the programs lie. xdgConfigHome, home: the values of
 // XDG_CONFIG_HOME and HOME, nullptr when unset.

@@ -55,7 +55,8 @@ Question readRow(std::string_view row, int line, std::string_view fileName) {
   Question q;
   q.line = line;
   const auto level = plainNumber(fields[0]);
-  if (!level || *level < 1 || *level > kLevelCount) throw fail("špatná úroveň " + quoted(fields[0]) + ", má být 1 až 15");
+  if (!level || *level < 1 || *level > kLevelCount)
+    throw fail("špatná úroveň " + quoted(fields[0]) + ", má být 1 až 15");
   q.level = *level;
 
   const int size = kLevelSizes[q.level];
@@ -108,8 +109,8 @@ Bank parseBank(std::string_view text, std::string_view fileName) {
     const auto twin = std::find_if(level.begin(), level.end(), [&](const Question& o) { return o.number == q.number; });
     if (twin != level.end())
       throw BankError(fileName, line,
-                      "číslo " + std::to_string(q.number) + " úrovně " + std::to_string(q.level) +
-                          " už je na řádku " + std::to_string(twin->line));
+                      "číslo " + std::to_string(q.number) + " úrovně " + std::to_string(q.level) + " už je na řádku " +
+                          std::to_string(twin->line));
     level.push_back(std::move(q));
   }
 

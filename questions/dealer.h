@@ -10,8 +10,8 @@
 namespace zk {
 
 struct DealTargets {
-  Control& otaz;     // the question
-  Control& aa;       // answers A..D; Tag "ano" marks the correct one
+  Control& otaz;  // the question
+  Control& aa;    // answers A..D; Tag "ano" marks the correct one
   Control& bb;
   Control& cc;
   Control& dd;

@@ -109,8 +109,7 @@ void Forma::closeMessage() {
 void Forma::Form_Load() {
   const SettingsLocation& where = services_.settings;
   const bool firstStart = settingsNotMadeYet(where);
-  const auto numbers =
-      firstStart || where.file.empty() ? std::nullopt : readSettingNumbers(utf8Name(where.file));
+  const auto numbers = firstStart || where.file.empty() ? std::nullopt : readSettingNumbers(utf8Name(where.file));
   if (!numbers) {
     // The game plays windowed with music in this case, so show just that;
     // "Použít" then writes a proper file. An installed copy's first start
@@ -136,8 +135,7 @@ void Forma::pouzit_Click() {
   if (!error.empty())
     reason = where.file.empty() ? "Chybí domovská složka (HOME), kam je uložit."
                                 : "Složku pro nastavení nelze vytvořit.";
-  else
-    error = writeSettings(utf8Name(where.file), obraz.Value, hudba.Value, &reason);
+  else error = writeSettings(utf8Name(where.file), obraz.Value, hudba.Value, &reason);
   if (!error.empty()) {
     // The old file is still whole; the player can fix the folder and try again.
     std::cerr << "setup: " << error << "\n";

@@ -18,9 +18,9 @@ class Forma : public Form {
  public:
   explicit Forma(FormaServices services = {});
 
-  Control& obraz;   // full-screen play
+  Control& obraz;  // full-screen play
   Control& Label1;
-  Control& hudba;   // music
+  Control& hudba;  // music
   Control& Label2;
   Control& cancel;
   Control& pouzit;

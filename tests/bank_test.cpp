@@ -91,7 +91,7 @@ TEST(RealBank, LevelTenNumberFiveIsLevelElevenNumberOne) {
 // written in digits throughout, never as words.
 TEST(RealBank, AnswersOfOneQuestionShareTheirForm) {
   const char* askingWhere[] = {"Kde ", "Ve kterém městě ", "V jakém starověkém státě "};
-  const std::set<std::string> numberWords{"Jedna", "Dva", "Dvě",   "Tři",   "Čtyři", "Pět",
+  const std::set<std::string> numberWords{"Jedna", "Dva",  "Dvě", "Tři",   "Čtyři", "Pět",
                                           "Šest",  "Sedm", "Osm", "Devět", "Deset"};
   for (int level = 1; level <= kLevelCount; ++level)
     for (const Question& q : builtinBank().level(level)) {
@@ -189,8 +189,7 @@ TEST(Parser, EachFaultNamesItsLine) {
   };
   auto row = [](Lines& l, int level, int number) -> std::string& { return l[lineOf(level, number) - 1]; };
   const Fault faults[] = {
-      {"missing field", lineOf(2, 4), "chybí pole",
-       [&](Lines& l) { row(l, 2, 4) = "2\t4\tL2Q4\tx\ty\tz\tA"; }},
+      {"missing field", lineOf(2, 4), "chybí pole", [&](Lines& l) { row(l, 2, 4) = "2\t4\tL2Q4\tx\ty\tz\tA"; }},
       {"extra field", lineOf(6, 1), "přebývá pole", [&](Lines& l) { row(l, 6, 1) += "\tB"; }},
       {"level out of range", lineOf(3, 3), "úroveň", [&](Lines& l) { row(l, 3, 3).replace(0, 1, "16"); }},
       {"level not a number", lineOf(3, 3), "úroveň", [&](Lines& l) { row(l, 3, 3).replace(0, 1, "x"); }},
@@ -199,15 +198,13 @@ TEST(Parser, EachFaultNamesItsLine) {
       {"number above K", lineOf(15, 4), "mimo 1 až 4", [&](Lines& l) { row(l, 15, 4).replace(3, 1, "5"); }},
       {"letter E", lineOf(7, 7), "A až D", [&](Lines& l) { row(l, 7, 7).back() = 'E'; }},
       {"lower-case letter", lineOf(7, 7), "A až D", [&](Lines& l) { row(l, 7, 7).back() = 'd'; }},
-      {"empty question", lineOf(9, 1), "prázdná otázka",
-       [&](Lines& l) { row(l, 9, 1) = "9\t1\t\ta\tb\tc\td\tA"; }},
-      {"blank answer", lineOf(9, 1), "prázdná odpověď C",
-       [&](Lines& l) { row(l, 9, 1) = "9\t1\tq\ta\tb\t  \td\tA"; }},
+      {"empty question", lineOf(9, 1), "prázdná otázka", [&](Lines& l) { row(l, 9, 1) = "9\t1\t\ta\tb\tc\td\tA"; }},
+      {"blank answer", lineOf(9, 1), "prázdná odpověď C", [&](Lines& l) { row(l, 9, 1) = "9\t1\tq\ta\tb\t  \td\tA"; }},
       {"duplicate number", lineOf(10, 6), "už je na řádku " + std::to_string(lineOf(10, 5)),
        [&](Lines& l) { row(l, 10, 6).replace(3, 1, "5"); }},
-      {"level one short", lineOf(11, 7), "úroveň 11 má 7 otázek", [&](Lines& l) { l.erase(l.begin() + lineOf(11, 8) - 1); }},
-      {"level missing", 0, "úroveň 15 má 0 otázek",
-       [&](Lines& l) { l.erase(l.begin() + lineOf(15, 1) - 1, l.end()); }},
+      {"level one short", lineOf(11, 7), "úroveň 11 má 7 otázek",
+       [&](Lines& l) { l.erase(l.begin() + lineOf(11, 8) - 1); }},
+      {"level missing", 0, "úroveň 15 má 0 otázek", [&](Lines& l) { l.erase(l.begin() + lineOf(15, 1) - 1, l.end()); }},
   };
   for (const Fault& f : faults) {
     SCOPED_TRACE(f.name);

@@ -112,9 +112,9 @@ TEST_F(ClockWindow, TheClockRunsOutOnScreenWithOneBuzzer) {
 
 struct Heard {
   const char* what;
-  const char* file;  // the sound expected
-  long at;           // where the recording was when it was asked for
-  double from;       // the part of the sound to know it by, in seconds from its start
+  const char* file;              // the sound expected
+  long at;                       // where the recording was when it was asked for
+  double from;                   // the part of the sound to know it by, in seconds from its start
   const char* cutOff = nullptr;  // an effect asked for just before, which this one cuts off
 };
 

@@ -21,7 +21,7 @@ struct DataCase {
   const char* name;
   std::vector<const char*> folders;  // made under the test's root; the programs lie in games/
   std::vector<const char*> files;
-  const char* expected;              // the data home, relative to the root
+  const char* expected;  // the data home, relative to the root
 };
 
 const DataCase kDataCases[] = {

@@ -31,22 +31,19 @@ class GameFlow : public HraFixture {
 Color startForeColor(int rung) { return rung % 5 == 0 ? colour::midBlue : colour::lightBlue; }
 
 struct LadderStep {
-  int otazka;        // the question reached
-  int left;          // the rung left behind
-  Color leftFore;    // its text colour from then on
-  int reached;       // the rung highlighted now, 0 for none
+  int otazka;      // the question reached
+  int left;        // the rung left behind
+  Color leftFore;  // its text colour from then on
+  int reached;     // the rung highlighted now, 0 for none
   bool applause;
 };
 
 constexpr LadderStep kLadder[] = {
-    {2, 1, colour::deepBlue, 2, false},    {3, 2, colour::deepBlue, 3, false},
-    {4, 3, colour::deepBlue, 4, false},    {5, 4, colour::deepBlue, 5, false},
-    {6, 5, colour::lightBlue, 6, true},    {7, 6, colour::deepBlue, 7, false},
-    {8, 7, colour::deepBlue, 8, false},    {9, 8, colour::deepBlue, 9, false},
-    {10, 9, colour::deepBlue, 10, false},  {11, 10, colour::lightBlue, 11, true},
-    {12, 11, colour::deepBlue, 12, false}, {13, 12, colour::deepBlue, 13, false},
-    {14, 13, colour::deepBlue, 14, false}, {15, 14, colour::deepBlue, 15, false},
-    {16, 15, colour::deepBlue, 0, false},
+    {2, 1, colour::deepBlue, 2, false},    {3, 2, colour::deepBlue, 3, false},    {4, 3, colour::deepBlue, 4, false},
+    {5, 4, colour::deepBlue, 5, false},    {6, 5, colour::lightBlue, 6, true},    {7, 6, colour::deepBlue, 7, false},
+    {8, 7, colour::deepBlue, 8, false},    {9, 8, colour::deepBlue, 9, false},    {10, 9, colour::deepBlue, 10, false},
+    {11, 10, colour::lightBlue, 11, true}, {12, 11, colour::deepBlue, 12, false}, {13, 12, colour::deepBlue, 13, false},
+    {14, 13, colour::deepBlue, 14, false}, {15, 14, colour::deepBlue, 15, false}, {16, 15, colour::deepBlue, 0, false},
 };
 
 TEST_F(GameFlow, EveryRightAnswerMovesTheLadderDealsItsLevelAndWinsAtSixteen) {
@@ -328,8 +325,8 @@ namespace {
 // down, it goes back up, so what ended the game is in plain view.
 struct EndWithPanel {
   const char* name;
-  bool poll;         // the audience was asked on the last question
-  int ticksBefore;   // ticker steps between the poll and the end
+  bool poll;        // the audience was asked on the last question
+  int ticksBefore;  // ticker steps between the poll and the end
   enum { Wrong, Clock, Win } end;
 };
 
@@ -367,14 +364,15 @@ TEST_P(GameEndAndPanel, ThePanelGoesUpAndLeavesTheResultInView) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, GameEndAndPanel,
-    ::testing::Values(EndWithPanel{"WrongWhilePanelComesDown", true, 20, EndWithPanel::Wrong},
-                      EndWithPanel{"WrongWithPanelDown", true, 200, EndWithPanel::Wrong},
-                      EndWithPanel{"ClockWithPanelDown", true, 200, EndWithPanel::Clock},
-                      EndWithPanel{"WinWithPanelDown", true, 200, EndWithPanel::Win},
-                      EndWithPanel{"WrongWithoutPoll", false, 0, EndWithPanel::Wrong}),
-    [](const ::testing::TestParamInfo<EndWithPanel>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, GameEndAndPanel,
+                         ::testing::Values(EndWithPanel{"WrongWhilePanelComesDown", true, 20, EndWithPanel::Wrong},
+                                           EndWithPanel{"WrongWithPanelDown", true, 200, EndWithPanel::Wrong},
+                                           EndWithPanel{"ClockWithPanelDown", true, 200, EndWithPanel::Clock},
+                                           EndWithPanel{"WinWithPanelDown", true, 200, EndWithPanel::Win},
+                                           EndWithPanel{"WrongWithoutPoll", false, 0, EndWithPanel::Wrong}),
+                         [](const ::testing::TestParamInfo<EndWithPanel>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zk::testing

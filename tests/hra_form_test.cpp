@@ -23,10 +23,11 @@ TEST_F(HraWindow, ControlsStackInTheOrderTheWindowListsThem) {
   // First on top: the picture boxes over everything, the answer texts over
   // the answer images, the clock over its rim, the lifelines over their panel.
   const std::vector<std::string> window{
-      "nappub", "penizebar", "ovld", "castimer", "hrat", "vizit", "vyhra2", "vyhra", "telefon", "napub", "otazef",
-      "kontrola", "otazka", "dd", "cc", "bb", "aa", "otaz", "datcas", "okon", "okon2", "onh", "onh2", "kon",
-      "nvhrpic", "napopub", "napotel", "napo50", "ko4", "ko3", "lognap", "log2", "ko2", "ko", "log", "cas", "od",
-      "oc", "ob", "oa", "spravna", "d", "c", "b", "a", "cas2", "opub", "otel", "onic", "o50"};
+      "nappub",  "penizebar", "ovld",   "castimer", "hrat",    "vizit",   "vyhra2",  "vyhra",  "telefon", "napub",
+      "otazef",  "kontrola",  "otazka", "dd",       "cc",      "bb",      "aa",      "otaz",   "datcas",  "okon",
+      "okon2",   "onh",       "onh2",   "kon",      "nvhrpic", "napopub", "napotel", "napo50", "ko4",     "ko3",
+      "lognap",  "log2",      "ko2",    "ko",       "log",     "cas",     "od",      "oc",     "ob",      "oa",
+      "spravna", "d",         "c",      "b",        "a",       "cas2",    "opub",    "otel",   "onic",    "o50"};
   EXPECT_EQ(namesOf(form.controls()), window);
   EXPECT_EQ(namesOf(form.nappub.children()),
             (std::vector<std::string>{"sl4", "sl3", "sl2", "sl1", "sl(3)", "sl(2)", "sl(1)", "sl(0)", "sloupd",
@@ -37,6 +38,7 @@ TEST_F(HraWindow, ControlsStackInTheOrderTheWindowListsThem) {
 }
 
 TEST_F(HraWindow, EveryMemberIsTheControlOfItsName) {
+  // clang-format off
   const std::vector<std::pair<const Control*, std::string>> members{
       {&form.nappub, "nappub"}, {&form.penizebar, "penizebar"}, {&form.log, "log"}, {&form.log2, "log2"},
       {&form.lognap, "lognap"}, {&form.vyhra, "vyhra"}, {&form.vizit, "vizit"}, {&form.spravna, "spravna"},
@@ -52,6 +54,7 @@ TEST_F(HraWindow, EveryMemberIsTheControlOfItsName) {
       {&form.sloupa, "sloupa"}, {&form.sloupb, "sloupb"}, {&form.sloupc, "sloupc"}, {&form.sloupd, "sloupd"},
       {&form.sl1, "sl1"}, {&form.sl2, "sl2"}, {&form.sl3, "sl3"}, {&form.sl4, "sl4"}, {form.sl[0], "sl(0)"},
       {form.sl[1], "sl(1)"}, {form.sl[2], "sl(2)"}, {form.sl[3], "sl(3)"}};
+  // clang-format on
   for (const auto& [control, name] : members) EXPECT_EQ(control->name(), name);
   // The letter group is indexed A to D.
   for (int i = 0; i < 4; ++i) EXPECT_EQ(form.sl[std::size_t(i)]->Caption.get(), std::string(1, char('A' + i)));

@@ -84,8 +84,8 @@ void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyTable : public KeyboardPlay, public ::testing::WithParamInterface<KeyCase> {
  public:
-  using StartedGameFixture::startGame;
   using HraFixture::ticks;
+  using StartedGameFixture::startGame;
 };
 
 void inGame(KeyboardPlay& t, HraForm&) { static_cast<KeyTable&>(t).startGame('B'); }
@@ -252,7 +252,10 @@ void PrintTo(const LightCase& c, std::ostream* os) { *os << c.name; }
 const LightCase kLightCases[] = {
     {"right_B_pointer_outside", SDLK_b, nullptr},
     {"right_B_pointer_on_D", SDLK_b, [](const HraForm& f) { return centreOf(f.d); }},
-    {"wrong_A_pointer_on_the_bare_window", SDLK_a, [](const HraForm&) { return Pixel{100, 300}; }},
+    {"wrong_A_pointer_on_the_bare_window", SDLK_a,
+     [](const HraForm&) {
+       return Pixel{100, 300};
+     }},
     {"fifty_pointer_outside", SDLK_1, nullptr},
     {"phone_pointer_on_audience", SDLK_2, [](const HraForm& f) { return centreOf(f.napopub); }},
     {"audience_pointer_on_C", SDLK_3, [](const HraForm& f) { return centreOf(f.c); }},
@@ -279,10 +282,9 @@ TEST_P(LightTable, KeysLightingEndsWithItsPress) {
   keyDown(k.key);
   keyUp(k.key);
   ticks(200);  // the next question, or the loss, has settled
-  const std::pair<Control*, Control*> looks[] = {{&form.a, &form.oa},         {&form.b, &form.ob},
-                                                 {&form.c, &form.oc},         {&form.d, &form.od},
-                                                 {&form.napo50, &form.o50},   {&form.napotel, &form.otel},
-                                                 {&form.napopub, &form.opub}};
+  const std::pair<Control*, Control*> looks[] = {
+      {&form.a, &form.oa},       {&form.b, &form.ob},         {&form.c, &form.oc},        {&form.d, &form.od},
+      {&form.napo50, &form.o50}, {&form.napotel, &form.otel}, {&form.napopub, &form.opub}};
   for (const auto& [button, lit] : looks) {
     const bool shouldShine = button == under && button->live();
     EXPECT_EQ(button->Picture.get() == lit->Picture.get(), shouldShine) << button->name();

@@ -69,8 +69,8 @@ TEST_P(ScaledWindow, EveryLitRungFillsItsWholeRow) {
     for (int y = over + s; y < under; ++y)
       for (int x = from; x < ladder.x1; ++x)
         if (!lit(shot.at(x, y)) && dark++ == 0) firstDark = x;
-    EXPECT_EQ(dark, 0) << "lit rung " << rung << " leaves " << dark << " pixels of its row dark, from x "
-                       << firstDark << " (its row starts at " << from << ", its amount at "
+    EXPECT_EQ(dark, 0) << "lit rung " << rung << " leaves " << dark << " pixels of its row dark, from x " << firstDark
+                       << " (its row starts at " << from << ", its amount at "
                        << scaled(f.rungs[std::size_t(rung)]->pixelRect(), s).x0 << ")";
     if (HasFailure() || std::getenv("ZK_KEEP_SHOTS")) keepShot(shot, "rung" + std::to_string(rung));
   }
@@ -85,8 +85,7 @@ struct SeenThrough {
   int changed = 0;  // of those, pixels that differ from the rest frame
 };
 
-SeenThrough seenThrough(const Frame& shot, const Frame& rest, const Image& picture, const Rect& where,
-                        int rightEnd) {
+SeenThrough seenThrough(const Frame& shot, const Frame& rest, const Image& picture, const Rect& where, int rightEnd) {
   SeenThrough seen;
   const int w = where.x1 - where.x0, h = where.y1 - where.y0;
   const int pw = picture.pixelWidth(), ph = picture.pixelHeight();
@@ -133,8 +132,8 @@ TEST_P(ScaledWindow, ThePlaqueGrowsOverTheRingsAndEndsWholeSharpAndClearOfTheLad
     const SeenThrough seen = seenThrough(shot, rest, picture, where, ladder.x0);
     const int area = (std::min(where.x1, ladder.x0) - where.x0) * (where.y1 - where.y0);
     EXPECT_GE(seen.clear, area / 20) << "after " << grown << " ticks a box round the plaque hides the window";
-    EXPECT_LE(seen.changed, seen.clear / 200) << "after " << grown << " ticks the plaque's clear parts hide "
-                                              << seen.changed << " pixels of the window";
+    EXPECT_LE(seen.changed, seen.clear / 200)
+        << "after " << grown << " ticks the plaque's clear parts hide " << seen.changed << " pixels of the window";
     if (HasFailure() || std::getenv("ZK_KEEP_SHOTS")) keepShot(shot, "grown" + std::to_string(grown));
   }
 

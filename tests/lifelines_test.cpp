@@ -16,8 +16,8 @@ namespace {
 
 // Everything a player could see or the game could read of one control.
 std::string describe(const Control& c) {
-  return c.name() + " @" + std::to_string(c.Left) + "," + std::to_string(c.Top) + " " + std::to_string(c.Width) +
-         "x" + std::to_string(c.Height) + (c.Visible ? " shown" : " hidden") + (c.Enabled ? " on" : " off") +
+  return c.name() + " @" + std::to_string(c.Left) + "," + std::to_string(c.Top) + " " + std::to_string(c.Width) + "x" +
+         std::to_string(c.Height) + (c.Visible ? " shown" : " hidden") + (c.Enabled ? " on" : " off") +
          " caption=" + c.Caption.get() + " tag=" + c.Tag.get() +
          " picture=" + std::to_string(reinterpret_cast<std::uintptr_t>(c.Picture.get().get()));
 }

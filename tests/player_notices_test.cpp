@@ -22,9 +22,9 @@ using testing::writeBytes;
 
 // Words that would give an English sentence away.
 const std::set<std::string> kEnglishWords = {
-    "the", "is", "are", "not", "no", "cannot", "missing", "unreadable", "playing", "showing", "with",
-    "holds", "fewer", "than", "install", "folder", "file", "settings", "font", "usable", "set",
-    "or", "and", "of", "to", "in", "on", "off", "music", "windowed", "full", "screen"};
+    "the",   "is",    "are",  "not",     "no",     "cannot", "missing",  "unreadable", "playing", "showing", "with",
+    "holds", "fewer", "than", "install", "folder", "file",   "settings", "font",       "usable",  "set",     "or",
+    "and",   "of",    "to",   "in",      "on",     "off",    "music",    "windowed",   "full",    "screen"};
 
 std::string englishWordIn(const std::string& text) {
   std::string word;
@@ -59,7 +59,11 @@ struct NoticeCase {
 };
 
 const NoticeCase kNotices[] = {
-    {"game_settings_missing", [](const TempFolder& t) { loadSettings(t.file("setup.dat")); return std::string(); }},
+    {"game_settings_missing",
+     [](const TempFolder& t) {
+       loadSettings(t.file("setup.dat"));
+       return std::string();
+     }},
     {"game_settings_short",
      [](const TempFolder& t) {
        writeBytes(t.file("setup.dat"), "1");

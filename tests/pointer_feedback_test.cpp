@@ -18,7 +18,7 @@
 namespace zk::testing {
 namespace {
 
-constexpr Pixel kBareWindow{300, 300};  // nothing lies there
+constexpr Pixel kBareWindow{300, 300};      // nothing lies there
 constexpr Pixel kLifelinePanelGap{30, 58};  // the panel between the 50:50 and phone ovals
 
 constexpr const char* kButtons[] = {"a", "b", "c", "d", "napo50", "napotel", "napopub", "nvhrpic", "kon"};
@@ -96,12 +96,10 @@ TEST_F(PointerFeedback, EachHoverLightsItsButtonClearsOnlyItsNeighboursAndRaises
 
     for (const char* name : kButtons) {
       const Picture shown = named(name).Picture;
-      if (name == std::string(row.button))
-        EXPECT_EQ(shown, named(row.litBy).Picture.get()) << name << " lit";
+      if (name == std::string(row.button)) EXPECT_EQ(shown, named(row.litBy).Picture.get()) << name << " lit";
       else if (std::find(row.cleared.begin(), row.cleared.end(), name) != row.cleared.end())
         EXPECT_EQ(shown, form.onic.Picture.get()) << name << " cleared";
-      else
-        EXPECT_EQ(shown, markers[name]) << name << " not touched";
+      else EXPECT_EQ(shown, markers[name]) << name << " not touched";
     }
     for (const char* name : kAnswerTexts) {
       const bool raised = row.text && name == std::string(row.text);
@@ -117,6 +115,7 @@ struct PassCase {
 };
 
 TEST_F(PointerFeedback, MovingDirectlyFromOneButtonToAnotherClearsOnlyTheNewOnesNeighbours) {
+  // clang-format off
   const std::vector<PassCase> table{
       {"a", "b", true},           {"b", "a", true},
       {"c", "d", false},          {"d", "c", false},
@@ -126,6 +125,7 @@ TEST_F(PointerFeedback, MovingDirectlyFromOneButtonToAnotherClearsOnlyTheNewOnes
       // Answers and lifelines never clear each other.
       {"a", "napo50", true},      {"napo50", "d", true},
   };
+  // clang-format on
   everyButtonLive();
   const std::map<std::string, std::string> litBy{
       {"a", "oa"}, {"b", "ob"}, {"c", "oc"}, {"d", "od"}, {"napo50", "o50"}, {"napotel", "otel"}, {"napopub", "opub"}};
@@ -149,7 +149,8 @@ TEST_F(PointerFeedback, TheBareWindowPutsEveryButtonAndTextToRest) {
     Control* rest;
     Control* lit;
   };
-  for (const Lettering& l : {Lettering{&form.nvhrpic, &form.onh, &form.onh2}, Lettering{&form.kon, &form.okon, &form.okon2}}) {
+  for (const Lettering& l :
+       {Lettering{&form.nvhrpic, &form.onh, &form.onh2}, Lettering{&form.kon, &form.okon, &form.okon2}}) {
     SCOPED_TRACE(l.button->name());
     ASSERT_TRUE(l.button->Picture.get() && l.rest->Picture.get() && l.lit->Picture.get());
     ASSERT_NE(l.rest->Picture.get()->argb, l.lit->Picture.get()->argb) << "resting and lit lettering look alike";
@@ -191,14 +192,10 @@ struct PressCase {
 
 TEST_F(PointerFeedback, APressedButtonSinksAndComesBackOnReleaseAnywhere) {
   const std::vector<PressCase> table{
-      {"a", 2490, 5940, 2490, 5930, "aa", 5990, 6000, 6000},
-      {"b", 5430, 5950, 5430, 5940, "bb", 6000, 6010, 6000},
-      {"c", 3050, 6370, 3050, 6360, "cc", 6420, 6440, 6440},
-      {"d", 4870, 6370, 4870, 6360, "dd", 6420, 6440, 6440},
-      {"napo50", 60, 390, 40, 370, nullptr, 0, 0, 0},
-      {"napotel", 60, 990, 40, 970, nullptr, 0, 0, 0},
-      {"napopub", 60, 1590, 40, 1570, nullptr, 0, 0, 0},
-      {"nvhrpic", 130, 6970, 120, 6960, nullptr, 0, 0, 0},
+      {"a", 2490, 5940, 2490, 5930, "aa", 5990, 6000, 6000}, {"b", 5430, 5950, 5430, 5940, "bb", 6000, 6010, 6000},
+      {"c", 3050, 6370, 3050, 6360, "cc", 6420, 6440, 6440}, {"d", 4870, 6370, 4870, 6360, "dd", 6420, 6440, 6440},
+      {"napo50", 60, 390, 40, 370, nullptr, 0, 0, 0},        {"napotel", 60, 990, 40, 970, nullptr, 0, 0, 0},
+      {"napopub", 60, 1590, 40, 1570, nullptr, 0, 0, 0},     {"nvhrpic", 130, 6970, 120, 6960, nullptr, 0, 0, 0},
       {"kon", 1690, 6970, 1680, 6960, nullptr, 0, 0, 0},
   };
   everyButtonLive();
@@ -249,8 +246,8 @@ TEST_F(PointerFeedback, AClickActsWithItsButtonAlreadyBackInPlace) {
     note(button.MouseDown, "down");
     note(button.MouseUp, "up");
     button.Click = [&events, &button, text, real = button.Click] {
-      events.push_back(button.name() + ".click at " + std::to_string(button.Left) + "," +
-                       std::to_string(button.Top) + (text ? " text " + std::to_string(text->Top) : ""));
+      events.push_back(button.name() + ".click at " + std::to_string(button.Left) + "," + std::to_string(button.Top) +
+                       (text ? " text " + std::to_string(text->Top) : ""));
       if (real) real();
     };
   };
@@ -267,11 +264,10 @@ TEST_F(PointerFeedback, AClickActsWithItsButtonAlreadyBackInPlace) {
   click(form.b);
   click(form.kon);
 
-  EXPECT_EQ(events, (std::vector<std::string>{
-                        "nvhrpic.down", "nvhrpic.up", "nvhrpic.click at 120,6960",
-                        "napo50.down", "napo50.up", "napo50.click at 40,370",
-                        "b.down", "b.up", "b.click at 5430,5940 text 6000",
-                        "kon.down", "kon.up", "kon.click at 1680,6960"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"nvhrpic.down", "nvhrpic.up", "nvhrpic.click at 120,6960", "napo50.down",
+                                              "napo50.up", "napo50.click at 40,370", "b.down", "b.up",
+                                              "b.click at 5430,5940 text 6000", "kon.down", "kon.up",
+                                              "kon.click at 1680,6960"}));
   EXPECT_TRUE(form.unloaded()) << "End did its real work";
 }
 

@@ -51,8 +51,8 @@ std::vector<std::uint32_t> stretched(const Image& image, const Frame& under, con
   if (t) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        static_cast<std::uint32_t*>(target->pixels)[y * (target->pitch / 4) + x] =
-            0xFF000000 | under.at(where.x0 + x, where.y0 + y);
+        static_cast<std::uint32_t*>(target->pixels)[y * (target->pitch / 4) + x] = 0xFF000000 |
+                                                                                   under.at(where.x0 + x, where.y0 + y);
     SDL_UpdateTexture(t, nullptr, image.argb.data(), image.pixelWidth() * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -92,11 +92,9 @@ void PrintTo(const LitPlace& c, std::ostream* os) { *os << c.button; }
 // The dark plates as the background draws them; the dark ovals where the
 // lifeline column rests (3, 25), one every 40 rows.
 const LitPlace kLit[] = {
-    {"a", "oa", {166, 395}},      {"b", "ob", {362, 396}},       {"c", "oc", {203, 424}},
-    {"d", "od", {325, 424}},      {"napo50", "o50", {3, 25}},     {"napotel", "otel", {3, 65}},
-    {"napopub", "opub", {3, 105}},
+    {"a", "oa", {166, 395}},    {"b", "ob", {362, 396}},      {"c", "oc", {203, 424}},       {"d", "od", {325, 424}},
+    {"napo50", "o50", {3, 25}}, {"napotel", "otel", {3, 65}}, {"napopub", "opub", {3, 105}},
 };
-
 
 const LitPlace& litPlaceOf(const std::string& button) {
   for (const LitPlace& p : kLit)
@@ -132,7 +130,7 @@ class WinTable : public RealWindow, public ::testing::WithParamInterface<WinCase
 TEST_P(WinTable, TheLastAnswerShowsBeforeTheApplauseAndThePlaqueReadsAfterIt) {
   const WinCase& c = GetParam();
   HraForm& f = *form;
-  ticks(101);  // the intro brings the lifelines in
+  ticks(101);                   // the intro brings the lifelines in
   const Frame rest = screen();  // the window with nothing over its rings
   click(f.nvhrpic);
   for (int question = 1; question < 15; ++question) {

@@ -196,8 +196,8 @@ TEST_F(Render, LabelTextNeverLeavesTheLabel) {
     Control* label;
     int alignment;
   };
-  for (Case c : {Case{&form.otaz, 2}, Case{&form.otaz, 0}, Case{&form.otaz, 1}, Case{&form.datcas, 1},
-                 Case{&form.aa, 2}}) {
+  for (Case c :
+       {Case{&form.otaz, 2}, Case{&form.otaz, 0}, Case{&form.otaz, 1}, Case{&form.datcas, 1}, Case{&form.aa, 2}}) {
     SCOPED_TRACE(c.label->name() + " aligned " + std::to_string(c.alignment));
     const int oldAlignment = c.label->Alignment;
     c.label->Alignment = c.alignment;
@@ -244,8 +244,8 @@ TEST_F(Render, DateAndTimeShowWholeInEveryLocalesForm) {
     return shot;
   };
   for (int scale : {1, 2}) {
-    for (const char* text : {"13.12.2026 07:51:24", "12/13/2026 07:58:19 AM", "2026-12-13 07:58:19",
-                             "13/12/2026 07:58:19 odp."}) {
+    for (const char* text :
+         {"13.12.2026 07:51:24", "12/13/2026 07:58:19 AM", "2026-12-13 07:58:19", "13/12/2026 07:58:19 odp."}) {
       SCOPED_TRACE(std::string(text) + " at scale " + std::to_string(scale));
       label.Caption = text;
       const Shot shown = paint(640, 480, scale);

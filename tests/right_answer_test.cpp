@@ -53,13 +53,12 @@ TEST_P(RightAnswerAfterLoss, ShowsTheRightPlateAndKeepsIt) {
   EXPECT_EQ(form.spravna.Picture.get(), artPicture(p.art));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Losses, RightAnswerAfterLoss,
-    ::testing::Values(LossCase{"WrongA_RightB", 'B', false, 5430, 5940, "spravna_b"},
-                      LossCase{"WrongB_RightA", 'A', false, 2490, 5925, "spravna_a"},
-                      LossCase{"Clock_RightC", 'C', true, 3045, 6360, "spravna_c"},
-                      LossCase{"Clock_RightD", 'D', true, 4875, 6360, "spravna_d"}),
-    [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Losses, RightAnswerAfterLoss,
+                         ::testing::Values(LossCase{"WrongA_RightB", 'B', false, 5430, 5940, "spravna_b"},
+                                           LossCase{"WrongB_RightA", 'A', false, 2490, 5925, "spravna_a"},
+                                           LossCase{"Clock_RightC", 'C', true, 3045, 6360, "spravna_c"},
+                                           LossCase{"Clock_RightD", 'D', true, 4875, 6360, "spravna_d"}),
+                         [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
 
 class RightAnswerNotShown : public StartedGameFixture {};
 

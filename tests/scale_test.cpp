@@ -23,10 +23,11 @@ namespace zk {
 namespace {
 
 TEST(WindowScale, LargestWholeScaleWithinEightyFivePercent) {
-  struct Case { int w, h, expected; };
-  for (Case c : {Case{1024, 768, 1}, Case{1280, 1024, 1}, Case{1920, 1080, 1}, Case{1920, 1200, 2},
-                 Case{2560, 1440, 2}, Case{3840, 2160, 3}, Case{5120, 2880, 5}, Case{800, 600, 1},
-                 Case{640, 480, 1}, Case{320, 200, 1}}) {
+  struct Case {
+    int w, h, expected;
+  };
+  for (Case c : {Case{1024, 768, 1}, Case{1280, 1024, 1}, Case{1920, 1080, 1}, Case{1920, 1200, 2}, Case{2560, 1440, 2},
+                 Case{3840, 2160, 3}, Case{5120, 2880, 5}, Case{800, 600, 1}, Case{640, 480, 1}, Case{320, 200, 1}}) {
     EXPECT_EQ(sdl::fittingScale(640, 480, c.w, c.h), c.expected) << c.w << "x" << c.h;
   }
   // 85 % exactly still fits: 1506 × 0.85 = 1280.1
@@ -43,15 +44,21 @@ TEST(WindowScale, CommandLine) {
   EXPECT_EQ(parse({"--scale", "1"}), 1);
   EXPECT_EQ(parse({"--scale", "3"}), 3);
   EXPECT_EQ(parse({"--scale=2"}), 2);
-  for (std::vector<const char*> bad : {std::vector<const char*>{"--scale"}, {"--scale", "0"}, {"--scale", "17"},
-                                       {"--scale", "2x"}, {"--scale", "-1"}, {"--scale="}})
+  for (std::vector<const char*> bad : {std::vector<const char*>{"--scale"},
+                                       {"--scale", "0"},
+                                       {"--scale", "17"},
+                                       {"--scale", "2x"},
+                                       {"--scale", "-1"},
+                                       {"--scale="}})
     EXPECT_THROW(parse(bad), std::invalid_argument) << bad.back();
 }
 
 // --scale N larger than the screen: the largest whole scale that fits it
 // whole (not the 85 % the window opens at unasked); one that fits stays.
 TEST(WindowScale, AskedScaleIsClampedToTheScreen) {
-  struct Case { int asked, w, h, expected; };
+  struct Case {
+    int asked, w, h, expected;
+  };
   for (Case c : {Case{4, 1024, 768, 1}, Case{16, 1024, 768, 1}, Case{2, 1024, 768, 1}, Case{1, 1024, 768, 1},
                  Case{4, 2560, 1440, 3}, Case{3, 2560, 1440, 3}, Case{2, 2560, 1440, 2}, Case{16, 3840, 2160, 4},
                  Case{3, 600, 400, 1}})
@@ -86,12 +93,12 @@ TEST(View, FitsTheFormCentredAndMapsPointsBothWays) {
 TEST(PixelCodec, RoundTripsEveryKindOfPixel) {
   std::vector<std::uint32_t> pixels;
   std::mt19937 rng(7);
-  pixels.insert(pixels.end(), 200, 0xFF000040);  // long runs
+  pixels.insert(pixels.end(), 200, 0xFF000040);                                                  // long runs
   for (int i = 0; i < 300; ++i) pixels.push_back(0xFF102030 + std::uint32_t(i % 3) * 0x010101);  // small steps
   for (int i = 0; i < 300; ++i) pixels.push_back(0xFF000000 | (std::uint32_t(i * 7) << 8) | std::uint32_t(i * 5));
-  for (int i = 0; i < 300; ++i) pixels.push_back(rng());  // anything, alpha too
+  for (int i = 0; i < 300; ++i) pixels.push_back(rng());                            // anything, alpha too
   for (int i = 0; i < 100; ++i) pixels.push_back(i % 2 ? 0x00000000 : 0xFFFFFFFF);  // alternating: the table
-  pixels.push_back(0xFFFF00FF);  // wrapping channels
+  pixels.push_back(0xFFFF00FF);                                                     // wrapping channels
   pixels.push_back(0xFF0001FE);
   const std::vector<std::uint8_t> bytes = encodePixels(pixels);
   EXPECT_EQ(decodePixels(bytes.data(), bytes.size(), pixels.size()), pixels);
@@ -109,7 +116,9 @@ TEST(PixelCodec, RoundTripsEveryKindOfPixel) {
 TEST(ArtPackScales, EachScaleTakesTheLargestDrawnScaleDividingIt) {
   const Picture background = artPicture("pozadi");
   EXPECT_EQ(artPicture("pozadi"), background);
-  struct Case { int scale, drawn; };
+  struct Case {
+    int scale, drawn;
+  };
   for (Case c : {Case{1, 1}, Case{2, 2}, Case{3, 1}, Case{4, 2}, Case{6, 2}}) {
     const Image& drawing = drawingFor(*background, c.scale);
     EXPECT_EQ(drawing.width, 640);
@@ -123,7 +132,9 @@ TEST(ArtPackScales, EachScaleTakesTheLargestDrawnScaleDividingIt) {
   int blocksNotFlat = 0;
   for (int y = 0; y < plate.height; ++y)
     for (int x = 0; x < plate.width; ++x) {
-      const auto at = [&](int dx, int dy) { return plate.argb[std::size_t(2 * y + dy) * std::size_t(plate.pixelWidth()) + std::size_t(2 * x + dx)]; };
+      const auto at = [&](int dx, int dy) {
+        return plate.argb[std::size_t(2 * y + dy) * std::size_t(plate.pixelWidth()) + std::size_t(2 * x + dx)];
+      };
       blocksNotFlat += !(at(0, 0) == at(1, 0) && at(0, 0) == at(0, 1) && at(0, 0) == at(1, 1));
     }
   EXPECT_GT(blocksNotFlat, plate.width * plate.height / 10);
@@ -161,7 +172,7 @@ TEST(ScaledPainter, DrawsControlsAtTwiceTheirPlaceAndSize) {
   image->height = 3;
   image->scale = 2;
   image->argb.assign(8 * 6, 0xFF00FF00);
-  image->argb[0] = 0xFFFF0000;  // the top-left pixel red
+  image->argb[0] = 0xFFFF0000;            // the top-left pixel red
   auto once = std::make_shared<Image>();  // the same picture drawn for scale 1: all blue
   once->width = 4;
   once->height = 3;
@@ -192,11 +203,13 @@ TEST(ScaledPainter, DrawsControlsAtTwiceTheirPlaceAndSize) {
       SDL_RenderFlush(renderer);
     }
     for (int y = 0; y < h; ++y)
-      std::memcpy(&px[std::size_t(y) * std::size_t(w)], static_cast<char*>(surface->pixels) + y * surface->pitch, std::size_t(w) * 4);
+      std::memcpy(&px[std::size_t(y) * std::size_t(w)], static_cast<char*>(surface->pixels) + y * surface->pitch,
+                  std::size_t(w) * 4);
     textRows = 0;
     for (int y = 60 * scale; y < 100 * scale; ++y) {
       bool any = false;
-      for (int x = 0; x < 200 * scale; ++x) any = any || (px[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0xFF) > 200;
+      for (int x = 0; x < 200 * scale; ++x)
+        any = any || (px[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0xFF) > 200;
       textRows += any;
     }
     SDL_DestroyRenderer(renderer);
@@ -235,7 +248,9 @@ TEST(ScaledPainter, CentresTheFormAndKeepsTheMarginClear) {
   beyond.place(2640, 7995, 675, 195);  // below the form's bottom edge, white
   beyond.BackStyle.init(1);
   beyond.BackColor.init(0x00FFFFFF);
-  struct Case { int w, h, scale, x, y; };
+  struct Case {
+    int w, h, scale, x, y;
+  };
   for (Case c : {Case{1024, 768, 1, 192, 144}, Case{1366, 768, 1, 363, 144}, Case{1360, 768, 1, 360, 144},
                  Case{2560, 1440, 3, 320, 0}, Case{1920, 1200, 2, 320, 120}}) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -251,14 +266,16 @@ TEST(ScaledPainter, CentresTheFormAndKeepsTheMarginClear) {
       SDL_RenderFlush(renderer);
     }
     auto at = [&](int x, int y) {
-      return *reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(surface->pixels) + y * surface->pitch + x * 4) &
+      return *reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(surface->pixels) + y * surface->pitch +
+                                                     x * 4) &
              0xFFFFFF;
     };
     EXPECT_EQ(at(view.x, view.y), 0xFF0000u) << c.w << "x" << c.h << ": the form's corner in its place";
     int foreign = 0;
     for (int y = 0; y < c.h; ++y)
       for (int x = 0; x < c.w; ++x) {
-        const bool inForm = x >= view.x && x < view.x + 640 * view.scale && y >= view.y && y < view.y + 480 * view.scale;
+        const bool inForm = x >= view.x && x < view.x + 640 * view.scale && y >= view.y &&
+                            y < view.y + 480 * view.scale;
         if (!inForm && at(x, y) != 0x000040u) ++foreign;
       }
     EXPECT_EQ(foreign, 0) << c.w << "x" << c.h << ": pixels of the margin not navy";

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +44,7 @@ std::string bigFile() {
 
 const std::string kGarbage("\x89PNG\r\n\x1a\n\0\0\0\rIHDR,\xff\xfe", 19);
 
+// clang-format off
 const ReadCase kReadCases[] = {
     {"as_written", "1,0\r\n", std::vector<std::string>{"1", "0"}, true, false, true, 1, 0},
     {"blanks_round_fields", " 1 , 1 ", std::vector<std::string>{"1", "1"}, true, true, true, 1, 1},
@@ -68,6 +69,7 @@ const ReadCase kReadCases[] = {
     {"ten_megabytes", bigFile(), std::vector<std::string>{"0", "1"}, false, true, true, 0, 1},
     {"missing", std::nullopt, std::nullopt, false, true, false, 0, 1},
 };
+// clang-format on
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
@@ -156,8 +158,13 @@ class NotAFile : public ::testing::TestWithParam<NotAFileCase> {
   void SetUp() override {
     namespace fs = std::filesystem;
     switch (GetParam().what) {
-      case NotAFileCase::Folder: fs::create_directory(path); break;
-      case NotAFileCase::Pipe: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); pipe = path; break;
+      case NotAFileCase::Folder:
+        fs::create_directory(path);
+        break;
+      case NotAFileCase::Pipe:
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        pipe = path;
+        break;
       case NotAFileCase::LinkToPipe:
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
         fs::create_symlink(pipe, path);
@@ -195,10 +202,18 @@ class NotAFile : public ::testing::TestWithParam<NotAFileCase> {
     namespace fs = std::filesystem;
     const auto kind = fs::symlink_status(path).type();
     switch (GetParam().what) {
-      case NotAFileCase::Folder: EXPECT_EQ(kind, fs::file_type::directory); break;
-      case NotAFileCase::Pipe: EXPECT_EQ(kind, fs::file_type::fifo); break;
-      case NotAFileCase::Device: EXPECT_EQ(kind, fs::file_type::character); break;
-      default: EXPECT_EQ(kind, fs::file_type::symlink); break;
+      case NotAFileCase::Folder:
+        EXPECT_EQ(kind, fs::file_type::directory);
+        break;
+      case NotAFileCase::Pipe:
+        EXPECT_EQ(kind, fs::file_type::fifo);
+        break;
+      case NotAFileCase::Device:
+        EXPECT_EQ(kind, fs::file_type::character);
+        break;
+      default:
+        EXPECT_EQ(kind, fs::file_type::symlink);
+        break;
     }
   }
 

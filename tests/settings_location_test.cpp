@@ -31,10 +31,10 @@ enum class Beside { Nothing, File, Folder, BrokenLink };
 
 struct LocationCase {
   const char* name;
-  Beside beside;                // what lies beside the programs under the name setup.dat
-  const char* xdgConfigHome;    // nullptr: unset; "@" stands for the test's folder
+  Beside beside;              // what lies beside the programs under the name setup.dat
+  const char* xdgConfigHome;  // nullptr: unset; "@" stands for the test's folder
   const char* home;
-  const char* expected;         // "" when there is no place; "@" as above
+  const char* expected;  // "" when there is no place; "@" as above
   bool perUser;
 };
 
@@ -69,15 +69,22 @@ TEST_P(ChooseLocation, FollowsTheRules) {
   const fs::path games = root.path() / "games";
   fs::create_directory(games);
   switch (c.beside) {
-    case Beside::Nothing: break;
-    case Beside::File: writeBytes((games / "setup.dat").string(), "1,1\r\n"); break;
-    case Beside::Folder: fs::create_directory(games / "setup.dat"); break;
-    case Beside::BrokenLink: fs::create_symlink(root.path() / "nowhere", games / "setup.dat"); break;
+    case Beside::Nothing:
+      break;
+    case Beside::File:
+      writeBytes((games / "setup.dat").string(), "1,1\r\n");
+      break;
+    case Beside::Folder:
+      fs::create_directory(games / "setup.dat");
+      break;
+    case Beside::BrokenLink:
+      fs::create_symlink(root.path() / "nowhere", games / "setup.dat");
+      break;
   }
   const auto xdg = expand(c.xdgConfigHome, root.path());
   const auto home = expand(c.home, root.path());
-  const SettingsLocation where =
-      chooseSettingsLocation(games, xdg ? xdg->c_str() : nullptr, home ? home->c_str() : nullptr);
+  const SettingsLocation where = chooseSettingsLocation(games, xdg ? xdg->c_str() : nullptr,
+                                                        home ? home->c_str() : nullptr);
   EXPECT_EQ(where.file.string(), *expand(c.expected, root.path()));
   EXPECT_EQ(where.perUser, c.perUser);
   EXPECT_EQ(where.problem.empty(), !where.file.empty()) << where.problem;
@@ -177,7 +184,7 @@ TEST_F(PerUser, FolderIsMadeLevelByLevelForTheOwnerOnly) {
     EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
   }
   ASSERT_EQ(::stat(home.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0755u);  // what was there is left as it was
+  EXPECT_EQ(st.st_mode & 0777, 0755u);       // what was there is left as it was
   EXPECT_EQ(makeSettingsFolder(where), "");  // and a second time is no work
 }
 
@@ -236,7 +243,8 @@ TEST_F(ToolPerUser, NoHomeIsAClearMessageAndTheWindowStays) {
   ::testing::internal::CaptureStderr();
   form->pouzit_Click();
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("HOME"), std::string::npos);
-  EXPECT_EQ(message(), "Nastavení se nepodařilo uložit. Chybí domovská složka (HOME), kam je uložit. Soubor zůstal beze změny.");
+  EXPECT_EQ(message(),
+            "Nastavení se nepodařilo uložit. Chybí domovská složka (HOME), kam je uložit. Soubor zůstal beze změny.");
   EXPECT_FALSE(form->unloaded());
 }
 
@@ -247,7 +255,8 @@ TEST_F(ToolPerUser, AnUnwritableHomeIsAClearMessageAndNothingIsWritten) {
   ::testing::internal::CaptureStderr();
   form->pouzit_Click();
   EXPECT_NE(::testing::internal::GetCapturedStderr().find(home.string()), std::string::npos) << "stderr names the path";
-  EXPECT_EQ(message(), "Nastavení se nepodařilo uložit. Složku pro nastavení nelze vytvořit. Soubor zůstal beze změny.");
+  EXPECT_EQ(message(),
+            "Nastavení se nepodařilo uložit. Složku pro nastavení nelze vytvořit. Soubor zůstal beze změny.");
   EXPECT_FALSE(form->unloaded());
   EXPECT_EQ(readBytes(home.string()), "not a folder");
 }
@@ -275,9 +284,7 @@ TEST_F(GamePerUser, MusicFollowsTheSavedFile) {
   EXPECT_EQ(sound.calls, (std::vector<std::string>{"music data/uvod.mp3"}));
 }
 
-TEST_F(GamePerUser, NoHomeStillStarts) {
-  EXPECT_EQ(hratAfterStart(nowhere), "ano");
-}
+TEST_F(GamePerUser, NoHomeStillStarts) { EXPECT_EQ(hratAfterStart(nowhere), "ano"); }
 
 }  // namespace
 }  // namespace zk

@@ -94,8 +94,8 @@ TEST_F(SetupForm, KeyboardTabSpaceEnter) {
   open("0,0\r\n");
   form->key(Key::Tab);  // obraz
   form->key(Key::Space);
-  form->key(Key::Tab);  // hudba
-  form->key(Key::Tab);  // cancel
+  form->key(Key::Tab);       // hudba
+  form->key(Key::Tab);       // cancel
   form->key(Key::ShiftTab);  // back to hudba
   form->key(Key::Space);
   EXPECT_EQ(form->focused(), &form->hudba);
@@ -128,8 +128,7 @@ TEST_F(SetupForm, AFileThatCannotBeReplacedIsReportedAndTheWindowStays) {
   EXPECT_FALSE(form->unloaded());
   EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo);
   EXPECT_FALSE(form->pouzit.live()) << "the window waits beneath the message";
-  EXPECT_EQ(form->controlAt(centreOfControl(form->pouzit).first, centreOfControl(form->pouzit).second),
-            &form->zprava);
+  EXPECT_EQ(form->controlAt(centreOfControl(form->pouzit).first, centreOfControl(form->pouzit).second), &form->zprava);
 
   // Enter closes it, as Escape and OK do; then the same click saves once the way is clear.
   for (int closing = 0; closing < 3; ++closing) {

@@ -84,8 +84,10 @@ struct StartCase {
 };
 
 const StartCase kStartCases[] = {
-    {"full_screen_and_music", "1,1\r\n",
-     {"lockKeys on", "maximize", "SetResolution 640x480", "music data/uvod.mp3"}, "ano"},
+    {"full_screen_and_music",
+     "1,1\r\n",
+     {"lockKeys on", "maximize", "SetResolution 640x480", "music data/uvod.mp3"},
+     "ano"},
     {"full_screen_silent", "1,0\r\n", {"lockKeys on", "maximize", "SetResolution 640x480"}, ""},
     {"windowed_with_music", "0,1\r\n", {"lockKeys on", "music data/uvod.mp3"}, "ano"},
     {"windowed_silent", "0,0\r\n", {"lockKeys on"}, ""},
@@ -133,9 +135,8 @@ TEST_F(Startup, EndPlaysItsSoundThenReleasesKeysThenCloses) {
   form.pointerDown(x, y);
   form.pointerUp(x, y);
   EXPECT_TRUE(form.unloaded());
-  EXPECT_EQ(desktop.log(), (Log{"lockKeys on", "maximize", "SetResolution 640x480",
-                                "wave sync data/spatne.wav", "lockKeys off", "restoreDisplay", "lockKeys off",
-                                "endProgram"}));
+  EXPECT_EQ(desktop.log(), (Log{"lockKeys on", "maximize", "SetResolution 640x480", "wave sync data/spatne.wav",
+                                "lockKeys off", "restoreDisplay", "lockKeys off", "endProgram"}));
 }
 
 TEST_F(Startup, AnyOtherCloseRestoresTheDisplayAndReleasesTheKeys) {

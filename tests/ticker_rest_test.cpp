@@ -112,8 +112,8 @@ TEST(TickerSleep, WakesOncePerSecondAtRestAndStartsAnimationsOnTheGrid) {
   RecordingSound sound;
   ScriptedRandom random;
   std::int64_t nowUs = 0;
-  HraForm form{HraServices{sound, random, [&nowUs] { return "10:00:" + std::to_string(nowUs / 1'000'000); },
-                           nullptr, [&nowUs] { return 1'000'000 - nowUs % 1'000'000; }}};
+  HraForm form{HraServices{sound, random, [&nowUs] { return "10:00:" + std::to_string(nowUs / 1'000'000); }, nullptr,
+                           [&nowUs] { return 1'000'000 - nowUs % 1'000'000; }}};
   form.setClock([&nowUs] { return nowUs; });
   std::vector<std::int64_t> ticks;
   form.ovld.Timer = [&] {

@@ -67,6 +67,7 @@ Timeline audienceDownAfterRest(const char* name, int m) {
           [](const HraForm& f) { return std::vector<int>{f.nappub.Top}; }};
 }
 
+// clang-format off
 const Timeline kTimelines[] = {
     {"Emblem", nothing, [](const HraForm& f) { return f.ko.Caption.get() == "ano"; }, 74,
      {{73, [](const HraForm& f) { EXPECT_EQ(f.log.Left, 7775); }}},
@@ -219,6 +220,7 @@ const Timeline kTimelines[] = {
        return std::vector<int>{f.vyhra.Left, f.vyhra.Top, f.vyhra.Width, f.vyhra.Height, f.vyhra.Visible};
      }},
 };
+// clang-format on
 
 class TickerTimeline : public HraFixture, public ::testing::WithParamInterface<Timeline> {};
 
@@ -292,7 +294,10 @@ TEST_P(GameDuringIntro, LifelinesComeOnInTick101) {
 
   ticks(69);  // tick 100
   EXPECT_FALSE(form.napo50.Enabled || form.napotel.Enabled || form.napopub.Enabled);
-  auto answers = [this] { return form.aa.Caption.get() + "|" + form.bb.Caption.get() + "|" + form.cc.Caption.get() + "|" + form.dd.Caption.get(); };
+  auto answers = [this] {
+    return form.aa.Caption.get() + "|" + form.bb.Caption.get() + "|" + form.cc.Caption.get() + "|" +
+           form.dd.Caption.get();
+  };
   const std::string before = answers();
   click(form.napo50);  // a disabled button takes no click: 50:50 blanks nothing
   EXPECT_EQ(answers(), before);

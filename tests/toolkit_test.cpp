@@ -50,9 +50,11 @@ TEST(Twips, EveryTenTwipStepFromTheGridMovesOnePixelAndGridSizesStayExact) {
     }
   }
   // Off the grid: the nearest pixel, the same on both sides of zero.
-  struct Case { int twips, pixels; };
-  for (Case k : {Case{7, 0}, Case{8, 1}, Case{-7, 0}, Case{-8, -1}, Case{5930, 395}, Case{5940, 396},
-                 Case{-35, -2}, Case{-6000, -400}}) {
+  struct Case {
+    int twips, pixels;
+  };
+  for (Case k : {Case{7, 0}, Case{8, 1}, Case{-7, 0}, Case{-8, -1}, Case{5930, 395}, Case{5940, 396}, Case{-35, -2},
+                 Case{-6000, -400}}) {
     EXPECT_EQ(twipsToPixels(k.twips), k.pixels) << k.twips;
   }
 }
@@ -143,20 +145,20 @@ TEST(Routing, TopmostLiveControlTakesInputElseTheWindow) {
   Form f("f");
   Log log;
   f.MouseMove = [&] { log.events.push_back("window.move"); };
-  Control& top = box(f, "top", Kind::Image, 0, 0, 1500, 1500);      // 0..100 px
+  Control& top = box(f, "top", Kind::Image, 0, 0, 1500, 1500);          // 0..100 px
   Control& under = box(f, "under", Kind::Label, 750, 750, 1500, 1500);  // 50..150 px
   log.bind(top);
   log.bind(under);
 
-  f.pointerMove(60, 60);   // both: the one listed first is on top
-  f.pointerMove(120, 120); // only under
-  f.pointerMove(300, 300); // nothing: the window
+  f.pointerMove(60, 60);    // both: the one listed first is on top
+  f.pointerMove(120, 120);  // only under
+  f.pointerMove(300, 300);  // nothing: the window
   top.Enabled = false;
-  f.pointerMove(60, 60);   // disabled passes to the one beneath
+  f.pointerMove(60, 60);  // disabled passes to the one beneath
   under.Visible = false;
-  f.pointerMove(60, 60);   // invisible too, so the window
-  EXPECT_EQ(log.events, (std::vector<std::string>{"top.move", "under.move", "window.move", "under.move",
-                                                  "window.move"}));
+  f.pointerMove(60, 60);  // invisible too, so the window
+  EXPECT_EQ(log.events,
+            (std::vector<std::string>{"top.move", "under.move", "window.move", "under.move", "window.move"}));
 }
 
 TEST(Routing, PressedControlGetsReleaseAnywhereAndClickOnlyOverIt) {
@@ -172,8 +174,8 @@ TEST(Routing, PressedControlGetsReleaseAnywhereAndClickOnlyOverIt) {
   f.pointerUp(250, 10);    // released over another control: no click
   f.pointerDown(10, 10);
   f.pointerUp(20, 20);
-  EXPECT_EQ(log.events, (std::vector<std::string>{"button.down", "button.move", "button.up", "button.down",
-                                                  "button.up", "button.click"}));
+  EXPECT_EQ(log.events, (std::vector<std::string>{"button.down", "button.move", "button.up", "button.down", "button.up",
+                                                  "button.click"}));
 }
 
 TEST(Routing, PictureBoxesLieAboveImagesAndClipTheirChildren) {
@@ -264,7 +266,7 @@ TEST(Timers, RestingTimerSkipsTicksKeepsItsGridAndWakesAtTheRestsEnd) {
   f.startTimers();
   const std::int64_t p = kMinTimerPeriodUs;
 
-  restEnd = 1'000'000;  // at rest until the next whole second
+  restEnd = 1'000'000;                  // at rest until the next whole second
   EXPECT_EQ(f.nextDeadline(), 64 * p);  // the grid point at 1 s exactly
   restEnd = 1'000'001;
   EXPECT_EQ(f.nextDeadline(), 65 * p);  // the first one after it
@@ -345,8 +347,8 @@ TEST(Pointer, TheSecondPressOfADoubleClickNeitherPressesNorClicks) {
 
   // A key between the two presses (Enter closing a message, a shortcut)
   // makes the second a click of its own.
-  for (auto between : {std::function<void()>([&] { f.key(Key::Enter); }),
-                       std::function<void()>([&] { f.shortcutDown('x'); })}) {
+  for (auto between :
+       {std::function<void()>([&] { f.key(Key::Enter); }), std::function<void()>([&] { f.shortcutDown('x'); })}) {
     f.pointerDown(5, 5);
     f.pointerUp(5, 5);
     between();

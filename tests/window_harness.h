@@ -242,7 +242,7 @@ class RealWindow : public ::testing::Test {
     return f.d;
   }
 
-  int scale = 1;  // window pixels to a pixel of the form; set before SetUp
+  int scale = 1;                     // window pixels to a pixel of the form; set before SetUp
   std::string settings = "0,0\r\n";  // setup.dat as the game reads it; set before SetUp
   TempFolder folder;
   std::string recording = folder.file("sound.raw");

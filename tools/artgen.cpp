@@ -17,109 +17,110 @@
 #include "game/art/pack_writer.h"
 
 #include <cstdio>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 
 namespace {
 
 bool writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    // Written beside and renamed into place, so a failed run never leaves half a pack.
-    const std::filesystem::path partial = path.string() + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out) return false;
-    }
-    std::filesystem::rename(partial, path, ec);
-    return !ec;
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  // Written beside and renamed into place, so a failed run never leaves half a pack.
+  const std::filesystem::path partial = path.string() + ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) return false;
+  }
+  std::filesystem::rename(partial, path, ec);
+  return !ec;
 }
 
 bool writePngs(const zk::art::Album& album, const std::filesystem::path& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    for (const auto& picture : album.pictures()) {
-        const std::string file = (dir / (picture->name() + ".png")).string();
-        if (cairo_surface_write_to_png(picture->surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-            return false;
-    }
-    cairo_surface_t* mock = zk::art::composeMockScreen(album);
-    const std::string file = (dir / "mock_screen.png").string();
-    const bool ok = cairo_surface_write_to_png(mock, file.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(mock);
-    return ok;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  for (const auto& picture : album.pictures()) {
+    const std::string file = (dir / (picture->name() + ".png")).string();
+    if (cairo_surface_write_to_png(picture->surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) return false;
+  }
+  cairo_surface_t* mock = zk::art::composeMockScreen(album);
+  const std::string file = (dir / "mock_screen.png").string();
+  const bool ok = cairo_surface_write_to_png(mock, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(mock);
+  return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string packPath, gamePackPath, setupPackPath, pngDir, iconDir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--png" && i + 1 < argc) pngDir = argv[++i];
-        else if (arg == "--icons" && i + 1 < argc) iconDir = argv[++i];
-        else if (arg == "--game-pack" && i + 1 < argc) gamePackPath = argv[++i];
-        else if (arg == "--setup-pack" && i + 1 < argc) setupPackPath = argv[++i];
-        else if (packPath.empty() && arg.rfind("--", 0) != 0) packPath = arg;
-        else {
-            std::cerr << "usage: artgen <pack-path> [--game-pack <path>] [--setup-pack <path>] [--png <dir>] | --icons <hicolor-dir>\n";
-            return 2;
-        }
+  std::string packPath, gamePackPath, setupPackPath, pngDir, iconDir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--png" && i + 1 < argc) pngDir = argv[++i];
+    else if (arg == "--icons" && i + 1 < argc) iconDir = argv[++i];
+    else if (arg == "--game-pack" && i + 1 < argc) gamePackPath = argv[++i];
+    else if (arg == "--setup-pack" && i + 1 < argc) setupPackPath = argv[++i];
+    else if (packPath.empty() && arg.rfind("--", 0) != 0) packPath = arg;
+    else {
+      std::cerr << "usage: artgen <pack-path> [--game-pack <path>] [--setup-pack <path>] [--png <dir>] | --icons "
+                   "<hicolor-dir>\n";
+      return 2;
     }
-    if (packPath.empty() && pngDir.empty() && iconDir.empty()) {
-        std::cerr << "usage: artgen <pack-path> [--game-pack <path>] [--setup-pack <path>] [--png <dir>] | --icons <hicolor-dir>\n";
-        return 2;
-    }
+  }
+  if (packPath.empty() && pngDir.empty() && iconDir.empty()) {
+    std::cerr << "usage: artgen <pack-path> [--game-pack <path>] [--setup-pack <path>] [--png <dir>] | --icons "
+                 "<hicolor-dir>\n";
+    return 2;
+  }
 
-    if (const std::string problem = zk::art::checkFonts(); !problem.empty()) {
-        std::cerr << "artgen: " << problem << "\n";
+  if (const std::string problem = zk::art::checkFonts(); !problem.empty()) {
+    std::cerr << "artgen: " << problem << "\n";
+    return 1;
+  }
+
+  if (!iconDir.empty()) {
+    if (const std::string problem = zk::art::writeDesktopIcons(iconDir); !problem.empty()) {
+      std::cerr << "artgen: " << problem << "\n";
+      return 1;
+    }
+    if (packPath.empty() && pngDir.empty()) return 0;
+  }
+
+  zk::art::Album album;
+  zk::art::drawAll(album);
+
+  const auto problems = zk::art::checkLayout(album);
+  for (const std::string& p : problems) std::cerr << "artgen: " << p << "\n";
+  if (!problems.empty()) return 1;
+
+  // The same drawings for a window twice as large: sharp on big screens.
+  zk::art::Album twice(2);
+  if (!packPath.empty()) {
+    zk::art::drawAll(twice);
+    if (const std::string holes = zk::art::findHoles(twice); !holes.empty()) {
+      std::cerr << "artgen: " << holes << "\n";
+      return 1;
+    }
+  }
+
+  if (!packPath.empty()) {
+    const std::pair<std::string, std::function<bool(const std::string&)>> packs[] = {
+        {packPath, {}},
+        {gamePackPath, [](const std::string& name) { return !zk::art::isSetupPicture(name); }},
+        {setupPackPath, zk::art::isSetupPicture},
+    };
+    for (const auto& [path, keep] : packs)
+      if (!path.empty() && !writeFile(path, zk::art::packAlbums({&album, &twice}, keep))) {
+        std::cerr << "artgen: cannot write " << path << "\n";
         return 1;
-    }
-
-    if (!iconDir.empty()) {
-        if (const std::string problem = zk::art::writeDesktopIcons(iconDir); !problem.empty()) {
-            std::cerr << "artgen: " << problem << "\n";
-            return 1;
-        }
-        if (packPath.empty() && pngDir.empty()) return 0;
-    }
-
-    zk::art::Album album;
-    zk::art::drawAll(album);
-
-    const auto problems = zk::art::checkLayout(album);
-    for (const std::string& p : problems) std::cerr << "artgen: " << p << "\n";
-    if (!problems.empty()) return 1;
-
-    // The same drawings for a window twice as large: sharp on big screens.
-    zk::art::Album twice(2);
-    if (!packPath.empty()) {
-        zk::art::drawAll(twice);
-        if (const std::string holes = zk::art::findHoles(twice); !holes.empty()) {
-            std::cerr << "artgen: " << holes << "\n";
-            return 1;
-        }
-    }
-
-    if (!packPath.empty()) {
-        const std::pair<std::string, std::function<bool(const std::string&)>> packs[] = {
-            {packPath, {}},
-            {gamePackPath, [](const std::string& name) { return !zk::art::isSetupPicture(name); }},
-            {setupPackPath, zk::art::isSetupPicture},
-        };
-        for (const auto& [path, keep] : packs)
-            if (!path.empty() && !writeFile(path, zk::art::packAlbums({&album, &twice}, keep))) {
-                std::cerr << "artgen: cannot write " << path << "\n";
-                return 1;
-            }
-    }
-    if (!pngDir.empty() && !writePngs(album, pngDir)) {
-        std::cerr << "artgen: cannot write pictures to " << pngDir << "\n";
-        return 1;
-    }
-    return 0;
+      }
+  }
+  if (!pngDir.empty() && !writePngs(album, pngDir)) {
+    std::cerr << "artgen: cannot write pictures to " << pngDir << "\n";
+    return 1;
+  }
+  return 0;
 }

@@ -6,9 +6,7 @@
 namespace soundgen {
 
 StereoBuffer::StereoBuffer(double seconds, bool loopsRound)
-    : left(static_cast<std::size_t>(secondsToFrames(seconds)), 0.0f),
-      right(left.size(), 0.0f),
-      loops(loopsRound) {}
+    : left(static_cast<std::size_t>(secondsToFrames(seconds)), 0.0f), right(left.size(), 0.0f), loops(loopsRound) {}
 
 void StereoBuffer::mix(const StereoBuffer& other, float gain) {
   const std::size_t n = std::min(frames(), other.frames());

@@ -10,9 +10,7 @@ inline constexpr int kSampleRate = 44100;
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kTwoPi = 2.0 * kPi;
 
-inline long long secondsToFrames(double seconds) {
-  return static_cast<long long>(seconds * kSampleRate + 0.5);
-}
+inline long long secondsToFrames(double seconds) { return static_cast<long long>(seconds * kSampleRate + 0.5); }
 
 // Two channels of float samples, full scale = 1.0.
 struct StereoBuffer {

@@ -43,8 +43,7 @@ struct PlayerState {
   double hz;
 };
 
-PlayerState playerStateAt(double t, const Voicing& v, const BrassNote& note, double baseHz,
-                          double vibratoPhase) {
+PlayerState playerStateAt(double t, const Voicing& v, const BrassNote& note, double baseHz, double vibratoPhase) {
   const double held = std::min(1.0, t / note.length);
   const double dynamic = note.loudness * (note.swellFrom + (1.0 - note.swellFrom) * held);
   // A hard-blown note overshoots a little just after the attack: the brassy "bite".
@@ -57,8 +56,8 @@ PlayerState playerStateAt(double t, const Voicing& v, const BrassNote& note, dou
   return {envelope * dynamic, falloff, hz};
 }
 
-void addPlayer(StereoBuffer& out, const Voicing& v, const BrassNote& note, double detuneCents, double delay,
-               double pan, double vibratoPhase, double gain) {
+void addPlayer(StereoBuffer& out, const Voicing& v, const BrassNote& note, double detuneCents, double delay, double pan,
+               double vibratoPhase, double gain) {
   const double baseHz = midiToHz(note.midi) * std::pow(2.0, detuneCents / 1200.0);
 
   // Harmonic strengths at full blow; those below -60 dB are left out.
@@ -81,8 +80,7 @@ void addPlayer(StereoBuffer& out, const Voicing& v, const BrassNote& note, doubl
   double phase = 0.0;
   PlayerState state = playerStateAt(0.0, v, note, baseHz, vibratoPhase);
   for (long long block = 0; block < length; block += kControlBlock) {
-    const PlayerState next =
-        playerStateAt(double(block + kControlBlock) / kSampleRate, v, note, baseHz, vibratoPhase);
+    const PlayerState next = playerStateAt(double(block + kControlBlock) / kSampleRate, v, note, baseHz, vibratoPhase);
     const double gainStep = (next.gain - state.gain) / kControlBlock;
     double level = state.gain * norm;
     const long long blockEnd = std::min(length, block + kControlBlock);

@@ -35,8 +35,7 @@ void addBell(StereoBuffer& out, double start, double midi, double loudness, doub
     const double t = double(i) / kSampleRate;
     double sample = 0.0;
     for (const Partial& p : kBellPartials) {
-      sample +=
-          p.amplitude * strikeEnvelope(t, 0.0015, decay * p.decayScale) * sineOfCycles(hz * p.ratio * t);
+      sample += p.amplitude * strikeEnvelope(t, 0.0015, decay * p.decayScale) * sineOfCycles(hz * p.ratio * t);
     }
     const float s = static_cast<float>(sample * loudness);
     out.add(first + i, s * gains.left, s * gains.right);

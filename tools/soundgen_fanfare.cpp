@@ -43,8 +43,7 @@ class Score {
     for (const Chord& c : chords) {
       double spread = -0.2;
       for (double midi : c.midi) {
-        addBrassNote(out_, section, {c.beat * kBeat, c.beats * kBeat - 0.05, midi, loudness, pan + spread},
-                     rng_);
+        addBrassNote(out_, section, {c.beat * kBeat, c.beats * kBeat - 0.05, midi, loudness, pan + spread}, rng_);
         spread += 0.4 / double(c.midi.size());
       }
     }

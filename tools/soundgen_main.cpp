@@ -20,9 +20,8 @@ int main(int argc, char** argv) {
     const char* file;
     StereoBuffer (*make)();
   };
-  for (const Effect& effect :
-       {Effect{"dobre.wav", makeRightAnswerChime}, Effect{"spatne.wav", makeWrongAnswerBuzzer},
-        Effect{"potlesk.wav", makeApplause}}) {
+  for (const Effect& effect : {Effect{"dobre.wav", makeRightAnswerChime}, Effect{"spatne.wav", makeWrongAnswerBuzzer},
+                               Effect{"potlesk.wav", makeApplause}}) {
     if (!writeWav(dir + effect.file, effect.make())) {
       std::cerr << "soundgen: cannot write " << dir + effect.file << '\n';
       return 1;

@@ -16,8 +16,8 @@ bool runLame(const std::string& lamePath, const std::string& wavPath, const std:
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
-    execl(lamePath.c_str(), lamePath.c_str(), "--quiet", "-b", "128", "-m", "j", wavPath.c_str(),
-          mp3Path.c_str(), static_cast<char*>(nullptr));
+    execl(lamePath.c_str(), lamePath.c_str(), "--quiet", "-b", "128", "-m", "j", wavPath.c_str(), mp3Path.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;

@@ -25,8 +25,7 @@ constexpr std::array<DrumMode, 7> kKettleModes{{
     {3.33, 0.06, 0.12},
 }};
 
-void addStroke(StereoBuffer& out, double at, double midi, double velocity, double pan, double maxSeconds,
-               Rng& rng) {
+void addStroke(StereoBuffer& out, double at, double midi, double velocity, double pan, double maxSeconds, Rng& rng) {
   const double hz = midiToHz(midi);
   const PanGains gains = panGains(pan);
   const long long first = secondsToFrames(at);
@@ -69,8 +68,8 @@ void addTimpaniHit(StereoBuffer& out, double at, double midi, double velocity, d
   addStroke(out, at, midi, velocity, pan, 4.0, rng);
 }
 
-void addTimpaniRoll(StereoBuffer& out, double from, double to, double midi, double startVelocity,
-                    double endVelocity, double pan, Rng& rng) {
+void addTimpaniRoll(StereoBuffer& out, double from, double to, double midi, double startVelocity, double endVelocity,
+                    double pan, Rng& rng) {
   constexpr double kStrokesPerSecond = 15.0;
   bool leftHand = true;
   for (double at = from; at < to; at += (1.0 + 0.08 * rng.bipolar()) / kStrokesPerSecond) {
@@ -91,8 +90,7 @@ void addCymbalCrash(StereoBuffer& out, double at, double loudness, Rng& rng) {
   const long long length = secondsToFrames(3.5);
   for (long long i = 0; i < length; ++i) {
     const double t = double(i) / kSampleRate;
-    const double envelope =
-        loudness * (0.6 * strikeEnvelope(t, 0.004, 0.08) + 0.4 * strikeEnvelope(t, 0.004, 0.7));
+    const double envelope = loudness * (0.6 * strikeEnvelope(t, 0.004, 0.08) + 0.4 * strikeEnvelope(t, 0.004, 0.7));
     const float l = highCutL.process(lowCutL.process(static_cast<float>(rng.bipolar() * envelope)));
     const float r = highCutR.process(lowCutR.process(static_cast<float>(rng.bipolar() * envelope)));
     out.add(first + i, l, r);

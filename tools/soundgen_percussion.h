@@ -11,8 +11,8 @@ void addTimpaniHit(StereoBuffer& out, double at, double midi, double velocity, d
 
 // A roll: fast alternating strokes from `from` to `to` seconds, growing from
 // startVelocity to endVelocity (a crescendo if the second is larger).
-void addTimpaniRoll(StereoBuffer& out, double from, double to, double midi, double startVelocity,
-                    double endVelocity, double pan, Rng& rng);
+void addTimpaniRoll(StereoBuffer& out, double from, double to, double midi, double startVelocity, double endVelocity,
+                    double pan, Rng& rng);
 
 // A soft cymbal crash that shimmers away over a couple of seconds.
 void addCymbalCrash(StereoBuffer& out, double at, double loudness, Rng& rng);

@@ -34,8 +34,7 @@ const SineTable sineTable;
 Wavetable::Wavetable(std::span<const double> weights) : table_(kSize + 1) {
   for (int i = 0; i <= kSize; ++i) {
     double sum = 0.0;
-    for (std::size_t k = 0; k < weights.size(); ++k)
-      sum += weights[k] * std::sin(kTwoPi * double(k + 1) * i / kSize);
+    for (std::size_t k = 0; k < weights.size(); ++k) sum += weights[k] * std::sin(kTwoPi * double(k + 1) * i / kSize);
     table_[static_cast<std::size_t>(i)] = static_cast<float>(sum);
   }
 }

@@ -5,8 +5,8 @@
 
 namespace soundgen {
 
-void addPadChord(StereoBuffer& out, double start, double length, std::span<const double> midi,
-                 double loudness, Rng& rng) {
+void addPadChord(StereoBuffer& out, double start, double length, std::span<const double> midi, double loudness,
+                 Rng& rng) {
   constexpr double kAttack = 1.4, kRelease = 0.6;
   constexpr int kHarmonics = 6;
   constexpr int kControlBlock = 64;
@@ -77,8 +77,7 @@ void addClockTick(StereoBuffer& out, double at, double hz, double loudness, doub
     // Two inharmonic modes of a small wooden block, and the click of the escapement.
     const double wood = strikeEnvelope(t, 0.0005, 0.011) * sineOfCycles(hz * t) +
                         0.35 * strikeEnvelope(t, 0.0005, 0.005) * sineOfCycles(2.71 * hz * t);
-    const double escapement =
-        click.process(static_cast<float>(rng.bipolar() * strikeEnvelope(t, 0.0002, 0.0015)));
+    const double escapement = click.process(static_cast<float>(rng.bipolar() * strikeEnvelope(t, 0.0002, 0.0015)));
     const float s = static_cast<float>((wood + 0.6 * escapement) * loudness);
     out.add(first + i, s * gains.left, s * gains.right);
   }

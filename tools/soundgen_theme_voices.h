@@ -11,8 +11,8 @@
 namespace soundgen {
 
 // A soft, slowly breathing chord of detuned voices that fades in and out.
-void addPadChord(StereoBuffer& out, double start, double length, std::span<const double> midi,
-                 double loudness, Rng& rng);
+void addPadChord(StereoBuffer& out, double start, double length, std::span<const double> midi, double loudness,
+                 Rng& rng);
 
 // One short, round bass note: the theme's pulse.
 void addBassPulse(StereoBuffer& out, double at, double midi, double loudness);

@@ -44,8 +44,7 @@ bool writeWav(const std::string& path, const StereoBuffer& buffer, int channels)
   putLittleEndian(bytes, dataBytes, 4);
   for (std::uint32_t i = 0; i < frames; ++i) {
     if (channels == 1) {
-      putLittleEndian(bytes, static_cast<std::uint16_t>(toPcm16(0.5f * (buffer.left[i] + buffer.right[i]))),
-                      2);
+      putLittleEndian(bytes, static_cast<std::uint16_t>(toPcm16(0.5f * (buffer.left[i] + buffer.right[i]))), 2);
     } else {
       putLittleEndian(bytes, static_cast<std::uint16_t>(toPcm16(buffer.left[i])), 2);
       putLittleEndian(bytes, static_cast<std::uint16_t>(toPcm16(buffer.right[i])), 2);

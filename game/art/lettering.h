@@ -11,10 +11,10 @@ namespace zk::art {
 enum class Face { Sans, SansNarrow, Serif };
 
 struct Font {
-    Face face = Face::Sans;
-    double size = 12;
-    bool bold = true;
-    double tracking = 0;  // extra space between letters, in pixels
+  Face face = Face::Sans;
+  double size = 12;
+  bool bold = true;
+  double tracking = 0;  // extra space between letters, in pixels
 };
 
 // Empty when every face resolves to its real font file and has all the Czech
@@ -23,8 +23,8 @@ std::string checkFonts();
 
 // The ink box of a line of text drawn with its origin at (0, 0), baseline at y = 0.
 struct Ink {
-    double x, y, w, h;
-    double advance;
+  double x, y, w, h;
+  double advance;
 };
 
 Ink measure(cairo_t* cr, const Font& font, const std::string& utf8);
@@ -35,7 +35,7 @@ void textPath(cairo_t* cr, const Font& font, const std::string& utf8, double x, 
 // Origin that puts the ink of the text centred on (cx, cy), rounded to whole pixels
 // so small lettering stays sharp.
 struct Origin {
-    double x, baseline;
+  double x, baseline;
 };
 Origin centredOn(cairo_t* cr, const Font& font, const std::string& utf8, double cx, double cy);
 

@@ -7,20 +7,18 @@ namespace zk::art {
 namespace {
 
 struct Placement {
-    const char* name;
-    int x, y;
+  const char* name;
+  int x, y;
 };
 
 // A picture where the game lays it, in pixels.
-constexpr Placement at(const char* name, int left, int top) {
-    return {name, twipsToPixels(left), twipsToPixels(top)};
-}
+constexpr Placement at(const char* name, int left, int top) { return {name, twipsToPixels(left), twipsToPixels(top)}; }
 
 // A piece the intro slides in, where it comes to rest.
 constexpr Placement slidIn(const char* name, const layout::Slide& slide, bool across) {
-    const layout::Box& from = slide.start;
-    return across ? at(name, layout::slideEnd(from.left, slide.step, slide.stop), from.top)
-                  : at(name, from.left, layout::slideEnd(from.top, slide.step, slide.stop));
+  const layout::Box& from = slide.start;
+  return across ? at(name, layout::slideEnd(from.left, slide.step, slide.stop), from.top)
+                : at(name, from.left, layout::slideEnd(from.top, slide.step, slide.stop));
 }
 
 // Where the game lays the pictures over its background once the intro is
@@ -41,16 +39,16 @@ constexpr Placement kPlacements[] = {
 }  // namespace
 
 cairo_surface_t* composeMockScreen(const Album& album) {
-    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 480);
-    cairo_t* cr = cairo_create(screen);
-    for (const Placement& p : kPlacements) {
-        if (const Picture* picture = album.find(p.name)) {
-            cairo_set_source_surface(cr, picture->surface(), p.x, p.y);
-            cairo_paint(cr);
-        }
+  cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 480);
+  cairo_t* cr = cairo_create(screen);
+  for (const Placement& p : kPlacements) {
+    if (const Picture* picture = album.find(p.name)) {
+      cairo_set_source_surface(cr, picture->surface(), p.x, p.y);
+      cairo_paint(cr);
     }
-    cairo_destroy(cr);
-    return screen;
+  }
+  cairo_destroy(cr);
+  return screen;
 }
 
 }  // namespace zk::art

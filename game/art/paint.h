@@ -12,7 +12,7 @@
 namespace zk::art {
 
 struct Rgb {
-    double r, g, b;
+  double r, g, b;
 };
 
 constexpr Rgb rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
@@ -22,7 +22,7 @@ Rgb mix(Rgb a, Rgb b, double t);
 
 // A colour of the game window (&H00BBGGRR&).
 constexpr Rgb windowColour(std::uint32_t bgr) {
-    return rgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+  return rgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
 namespace colour {
@@ -66,8 +66,7 @@ void setGoldGradient(cairo_t* cr, double y0, double y1);
 
 // Draws something into a scratch layer, blurs it and adds it to the target as
 // light, so bright outlines seem to glow. `radius` is the blur radius in pixels.
-void paintGlow(cairo_t* target, double radius, double strength,
-               const std::function<void(cairo_t*)>& draw);
+void paintGlow(cairo_t* target, double radius, double strength, const std::function<void(cairo_t*)>& draw);
 
 // Blurs an ARGB32 image in place (three box passes, close to a Gaussian).
 void blurSurface(cairo_surface_t* surface, int radius);

@@ -7,12 +7,12 @@
 namespace zk::art {
 
 inline constexpr layout::Box kGrownPlaque = layout::grownPlaque();
-inline constexpr int kPlaqueWidth =
-    twipsToPixels(kGrownPlaque.left + kGrownPlaque.width) - twipsToPixels(kGrownPlaque.left);
-inline constexpr int kPlaqueHeight =
-    twipsToPixels(kGrownPlaque.top + kGrownPlaque.height) - twipsToPixels(kGrownPlaque.top);
+inline constexpr int kPlaqueWidth = twipsToPixels(kGrownPlaque.left + kGrownPlaque.width) -
+                                    twipsToPixels(kGrownPlaque.left);
+inline constexpr int kPlaqueHeight = twipsToPixels(kGrownPlaque.top + kGrownPlaque.height) -
+                                     twipsToPixels(kGrownPlaque.top);
 // Columns of the picture left of the ladder once the plaque is grown.
-inline constexpr int kPlaqueClearOfLadder =
-    twipsToPixels(layout::kLadder.start.left) - twipsToPixels(kGrownPlaque.left);
+inline constexpr int kPlaqueClearOfLadder = twipsToPixels(layout::kLadder.start.left) -
+                                            twipsToPixels(kGrownPlaque.left);
 
 }  // namespace zk::art

@@ -12,17 +12,17 @@ inline constexpr int kPlateWidth = twipsToPixels(layout::kAnswers[0].image.width
 inline constexpr int kPlateHeight = twipsToPixels(layout::kAnswers[0].image.height);
 
 struct PlateSpot {
-    const char* letter;     // "A:" .. "D:"
-    const char* litName;    // the picture shown when the plate lights up
-    const char* rightName;  // the plate of the right answer, shown after a loss
-    int x, y;               // top-left corner on the screen, in pixels
+  const char* letter;     // "A:" .. "D:"
+  const char* litName;    // the picture shown when the plate lights up
+  const char* rightName;  // the plate of the right answer, shown after a loss
+  int x, y;               // top-left corner on the screen, in pixels
 };
 
 // Each plate lies where the game lays its answer's image.
 constexpr PlateSpot plateSpot(const char* letter, const char* litName, const char* rightName,
                               const layout::Answer& answer) {
-    const layout::Box plate = layout::plateOf(answer);
-    return {letter, litName, rightName, plate.left / kTwipsPerPixel, plate.top / kTwipsPerPixel};
+  const layout::Box plate = layout::plateOf(answer);
+  return {letter, litName, rightName, plate.left / kTwipsPerPixel, plate.top / kTwipsPerPixel};
 }
 
 inline constexpr PlateSpot kPlateSpots[] = {

@@ -36,7 +36,8 @@ TTF_Font* FontCache::get(const Font& font, int scale) {
   const std::string faceStyle = styleName ? styleName : "";
   int style = TTF_STYLE_NORMAL;
   if (font.bold && faceStyle.find("Bold") == std::string::npos) style |= TTF_STYLE_BOLD;
-  if (font.italic && faceStyle.find("Italic") == std::string::npos && faceStyle.find("Oblique") == std::string::npos) style |= TTF_STYLE_ITALIC;
+  if (font.italic && faceStyle.find("Italic") == std::string::npos && faceStyle.find("Oblique") == std::string::npos)
+    style |= TTF_STYLE_ITALIC;
   TTF_SetFontStyle(f, style);
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
   open_.emplace(key, f);
@@ -47,10 +48,8 @@ std::pair<int, int> FontCache::measure(const Font& font, const std::string& text
   TTF_Font* f = get(font);
   if (!f) return {0, 0};
   int w = 0, h = 0;
-  if (text.empty())
-    h = TTF_FontHeight(f);
-  else
-    TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  if (text.empty()) h = TTF_FontHeight(f);
+  else TTF_SizeUTF8(f, text.c_str(), &w, &h);
   return {w, h};
 }
 

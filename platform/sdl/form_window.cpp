@@ -53,8 +53,9 @@ bool initVideo(const char* program) {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-    tellPlayer(program, "Není k dispozici žádná obrazovka: proměnné DISPLAY a WAYLAND_DISPLAY nejsou nastaveny "
-                        "nebo se k obrazovce nelze připojit.");
+    tellPlayer(program,
+               "Není k dispozici žádná obrazovka: proměnné DISPLAY a WAYLAND_DISPLAY nejsou nastaveny "
+               "nebo se k obrazovce nelze připojit.");
     SDL_Quit();
     return false;
   }

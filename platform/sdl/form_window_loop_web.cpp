@@ -8,8 +8,8 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
-#include "platform/effect_hold.h"
 #include <algorithm>
+#include "platform/effect_hold.h"
 
 #include "platform/sdl/form_window.h"
 
@@ -24,10 +24,11 @@ EM_JS(int, pageScale, (int width, int height), { return Module.zkLayout ? Module
 // The program is over: what it wrote goes to the site's storage, then the
 // page says so and offers to start again.
 EM_JS(void, pageEnded, (), {
-  FS.syncfs(false, function(err) {
-    if (err) console.warn("tarvo: settings not stored", err);
-    if (Module.zkEnded) Module.zkEnded();
-  });
+  FS.syncfs(
+      false, function(err) {
+        if (err) console.warn("tarvo: settings not stored", err);
+        if (Module.zkEnded) Module.zkEnded();
+      });
 });
 
 void browserTurn(FormWindow& window);

@@ -48,8 +48,8 @@ Painter::~Painter() {
 SDL_Texture* Painter::pictureTexture(const Image& image) {
   auto it = pictures_.find(&image);
   if (it != pictures_.end()) return it->second;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     image.pixelWidth(), image.pixelHeight());
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.pixelWidth(),
+                                     image.pixelHeight());
   if (t) {
     SDL_UpdateTexture(t, nullptr, image.argb.data(), image.pixelWidth() * 4);
     SDL_SetTextureBlendMode(t, opaque(image) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -62,14 +62,15 @@ SDL_Texture* Painter::textTexture(const Font& font, const std::string& text, Col
                                   int wrapWidth) {
   std::string key = text;
   key += '\x1f';
-  key += font.face + '\x1f' + std::to_string(font.points * view_.scale) + (font.bold ? "b" : "") + (font.italic ? "i" : "") +
-         '\x1f' + std::to_string(colour) + '\x1f' + std::to_string(wrapWidth);
+  key += font.face + '\x1f' + std::to_string(font.points * view_.scale) + (font.bold ? "b" : "") +
+         (font.italic ? "i" : "") + '\x1f' + std::to_string(colour) + '\x1f' + std::to_string(wrapWidth);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TTF_Font* f = fonts_.get(font, view_.scale);
     if (!f) return nullptr;
-    SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), sdlColour(colour), Uint32(wrapWidth))
-                                   : TTF_RenderUTF8_Blended(f, text.c_str(), sdlColour(colour));
+    SDL_Surface* s = wrapWidth > 0
+                         ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), sdlColour(colour), Uint32(wrapWidth))
+                         : TTF_RenderUTF8_Blended(f, text.c_str(), sdlColour(colour));
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     TextEntry entry{t, s->w, s->h, frame_};
@@ -122,10 +123,12 @@ void Painter::paint(const Form& form, int windowWidth, int windowHeight) {
 void Painter::paint(const Form& form, int windowWidth, int windowHeight, const std::vector<Control::Rect>& region) {
   ++frame_;
   const Control::Rect own = view_.toWindow({0, 0, twipsToPixels(form.Width), twipsToPixels(form.Height)});
-  const Clip bounds{std::max(0, own.x0), std::max(0, own.y0), std::min(windowWidth, own.x1), std::min(windowHeight, own.y1)};
+  const Clip bounds{std::max(0, own.x0), std::max(0, own.y0), std::min(windowWidth, own.x1),
+                    std::min(windowHeight, own.y1)};
   for (const Control::Rect& formRect : region) {
     const Control::Rect r = view_.toWindow(formRect);
-    Clip area{std::max(bounds.x0, r.x0), std::max(bounds.y0, r.y0), std::min(bounds.x1, r.x1), std::min(bounds.y1, r.y1)};
+    Clip area{std::max(bounds.x0, r.x0), std::max(bounds.y0, r.y0), std::min(bounds.x1, r.x1),
+              std::min(bounds.y1, r.y1)};
     if (area.x0 < area.x1 && area.y0 < area.y1) paintArea(form, area);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -53,7 +53,9 @@ class Painter {
   FontCache& fonts() { return fonts_; }
 
  private:
-  struct Clip { int x0, y0, x1, y1; };
+  struct Clip {
+    int x0, y0, x1, y1;
+  };
   void paintArea(const Form& form, Clip area);
   void paintControl(const Control& c, Clip clip, const Form& form);
   void paintPicture(const Image& picture, const Control::Rect& r, bool stretch, Clip clip);
@@ -71,7 +73,11 @@ class Painter {
   View view_;
   FontCache fonts_;
   std::unordered_map<const Image*, SDL_Texture*> pictures_;
-  struct TextEntry { SDL_Texture* texture; int w, h; std::uint64_t lastFrame; };
+  struct TextEntry {
+    SDL_Texture* texture;
+    int w, h;
+    std::uint64_t lastFrame;
+  };
   std::unordered_map<std::string, TextEntry> texts_;
   std::uint64_t frame_ = 0;
 };

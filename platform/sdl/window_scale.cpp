@@ -17,10 +17,12 @@ std::optional<int> scaleFromArguments(int argc, char** argv) {
     else if (arg.rfind("--scale=", 0) == 0) value = arg.substr(8);
     else if (arg == "--scale") throw std::invalid_argument("--scale needs a number");
     else continue;
-    if (value.empty() || value.size() > 2 || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (value.empty() || value.size() > 2 ||
+        !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
       throw std::invalid_argument("--scale takes a whole number from 1 to 16, not \"" + value + "\"");
     const int n = std::stoi(value);
-    if (n < 1 || n > 16) throw std::invalid_argument("--scale takes a whole number from 1 to 16, not \"" + value + "\"");
+    if (n < 1 || n > 16)
+      throw std::invalid_argument("--scale takes a whole number from 1 to 16, not \"" + value + "\"");
     scale = n;
   }
   return scale;

@@ -77,7 +77,8 @@ Picture drawing(const std::string& name, int scale, const Entry& entry) {
   image->width = entry.width;
   image->height = entry.height;
   image->scale = scale;
-  image->argb = decodePixels(entry.bytes, entry.size, std::size_t(image->pixelWidth()) * std::size_t(image->pixelHeight()));
+  image->argb = decodePixels(entry.bytes, entry.size,
+                             std::size_t(image->pixelWidth()) * std::size_t(image->pixelHeight()));
   if (scale == 1)
     image->drawnLarger = [name](int windowScale) -> Picture {
       // The largest scale drawn that divides the window's, when larger than 1.
@@ -96,7 +97,8 @@ Picture artPicture(std::string_view name) {
   const auto found = pack().entries.find(name);
   if (found == pack().entries.end()) throw std::runtime_error("art pack: no picture named " + std::string(name));
   const auto once = found->second.find(1);
-  if (once == found->second.end()) throw std::runtime_error("art pack: " + std::string(name) + " is not drawn for scale 1");
+  if (once == found->second.end())
+    throw std::runtime_error("art pack: " + std::string(name) + " is not drawn for scale 1");
   return drawing(found->first, 1, once->second);
 }
 

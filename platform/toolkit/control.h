@@ -29,7 +29,19 @@ struct Font {
 enum class Kind { Image, Label, PictureBox, Timer, CheckBox, Button };
 
 enum class Prop : std::uint8_t {
-  Geometry, Visible, Enabled, Caption, Tag, Colour, Style, Font, Picture, Stretch, Interval, Value, Pointer
+  Geometry,
+  Visible,
+  Enabled,
+  Caption,
+  Tag,
+  Colour,
+  Style,
+  Font,
+  Picture,
+  Stretch,
+  Interval,
+  Value,
+  Pointer
 };
 
 class Control;
@@ -121,7 +133,10 @@ class Control {
   // Takes pointer input: visible and enabled, itself and its picture box.
   bool live() const { return shown() && Enabled && (!parent_ || parent_->Enabled); }
   // Rectangle in window pixels (nearest pixel of each edge, picture-box offset included).
-  struct Rect { int x0, y0, x1, y1; bool contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; } };
+  struct Rect {
+    int x0, y0, x1, y1;
+    bool contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+  };
   Rect pixelRect() const;
 
   // Called by Property on a real change.
@@ -134,7 +149,7 @@ class Control {
   std::string name_;
   Kind kind_;
   std::vector<Control*> children_;
-  std::int64_t nextDue_ = 0;  // timers: deadline in microseconds
+  std::int64_t nextDue_ = 0;    // timers: deadline in microseconds
   Rect drawnRect_{0, 0, 0, 0};  // where the window last saw it, to repaint when it moves
 };
 

@@ -62,10 +62,8 @@ void Form::pointerMove(int x, int y) {
     fire(pressed_->MouseMove);
     return;
   }
-  if (Control* c = controlAt(x, y))
-    fire(c->MouseMove);
-  else
-    fire(MouseMove);
+  if (Control* c = controlAt(x, y)) fire(c->MouseMove);
+  else fire(MouseMove);
 }
 
 void Form::pointerDown(int x, int y, bool secondOfDouble) {
@@ -293,7 +291,8 @@ void Form::controlChanged(Control& c, Prop which) {
       return;
     case Prop::Picture:
       // An image that does not stretch takes the size of a picture given to it.
-      if (c.kind() != Kind::Label && c.Picture.get() && (c.kind() == Kind::PictureBox ? c.AutoSize.get() : !c.Stretch)) {
+      if (c.kind() != Kind::Label && c.Picture.get() &&
+          (c.kind() == Kind::PictureBox ? c.AutoSize.get() : !c.Stretch)) {
         c.Width = c.Picture.get()->width * kTwipsPerPixel;
         c.Height = c.Picture.get()->height * kTwipsPerPixel;
       }

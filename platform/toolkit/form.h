@@ -31,7 +31,7 @@ class Form {
 
   // Window properties.
   std::string Caption;
-  int Width = 9600;   // client area, twips
+  int Width = 9600;  // client area, twips
   int Height = 7200;
   Color BackColor = 0x00400000;
   zk::Picture Picture;  // background, drawn from the top-left corner at its own size

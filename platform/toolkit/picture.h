@@ -16,9 +16,9 @@ using Picture = std::shared_ptr<const Image>;
 // knows how many of its pixels make one of the form's: it asks for the
 // drawing that suits it (drawingFor), so the form never learns its scale.
 struct Image {
-  int width = 0;   // the picture's size in the form's pixels
+  int width = 0;  // the picture's size in the form's pixels
   int height = 0;
-  int scale = 1;   // these pixels are drawn for a window this many times larger
+  int scale = 1;                    // these pixels are drawn for a window this many times larger
   std::vector<std::uint32_t> argb;  // 0xAARRGGBB, not premultiplied, row by row, pixelWidth() a row
   // The same picture drawn for a larger window: the drawing for a window at
   // that scale, or none where this one serves best. Unset for a picture

@@ -25,9 +25,8 @@ void require(bool ok, const char* what) {
 // The file the reader is given: in memory (/dev/shm) where there is one, so
 // the fuzzer runs at the speed of the reader rather than of the disk.
 const std::string& scratchPath() {
-  static const std::string path =
-      std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/zk-settings-fuzz-" +
-      std::to_string(getpid()) + ".dat";
+  static const std::string path = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                                  "/zk-settings-fuzz-" + std::to_string(getpid()) + ".dat";
   static const bool removedAtExit = std::atexit([] { std::remove(path.c_str()); }) == 0;
   (void)removedAtExit;
   return path;
@@ -68,14 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   // A head with no separators and something in it is one field, the head trimmed.
-  if (!utf16 && text.find_first_of(",\r\n") == std::string::npos && text.find_first_not_of(" \t") != std::string::npos) {
+  if (!utf16 && text.find_first_of(",\r\n") == std::string::npos &&
+      text.find_first_not_of(" \t") != std::string::npos) {
     require(fields->size() == 1, "a file without separators gave other than one field");
     const std::size_t from = text.find_first_not_of(" \t"), to = text.find_last_not_of(" \t");
     require((*fields)[0] == text.substr(from, to - from + 1), "the one field is not the trimmed head");
   }
   const auto numbers = zk::readSettingNumbers(scratchPath());
-  const bool twoNumbers =
-      fields->size() == 2 && zk::settingNumber((*fields)[0]) && zk::settingNumber((*fields)[1]);
+  const bool twoNumbers = fields->size() == 2 && zk::settingNumber((*fields)[0]) && zk::settingNumber((*fields)[1]);
   require(numbers.has_value() == twoNumbers, "settings read from other than two numbers, or two numbers refused");
   return 0;
 }

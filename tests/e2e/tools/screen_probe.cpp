@@ -83,13 +83,11 @@ unsigned over(std::uint32_t argb, unsigned under) {
   return out;
 }
 
-
 class Silent : public zk::Sound {
  public:
   bool PlayWave(const std::string&, bool) override { return true; }
   void playMusic(const std::string&) override {}
 };
-
 
 int question(const Shot& shot, int wx, int wy, int scale, int level, const zk::Control& label) {
   const zk::Control::Rect r = label.pixelRect();

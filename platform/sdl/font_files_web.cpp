@@ -1,6 +1,7 @@
 // Fonts in the browser: the Liberation Sans faces travel in each program's
 // data, under /fonts (cmake/Web.cmake), as on Windows they lie beside it.
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "platform/sdl/fonts.h"
@@ -15,6 +16,6 @@ std::optional<std::string> fontFileFor(const Font& font) {
   return file;
 }
 
-const char* fontAdvice() { return "the page's data has no fonts"; }
+std::string fontAdvice() { return "Stránce chybí písma. Načtěte ji prosím znovu."; }
 
 }  // namespace zk::sdl

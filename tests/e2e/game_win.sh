@@ -49,12 +49,18 @@ wait_for() {
   done
 }
 
-# "Dobře ..." has shrunk away: no new mid-blue text in the message's box.
-message_gone() {
-  local count
-  count=$(e2e_new_colour_stats "$2" "$REST" $((160 * $1)) $((160 * $1)) $((412 * $1)) $((200 * $1)) \
-    "$COLOUR_MID_BLUE" 12 | cut -d' ' -f1)
-  [ "$count" -le $((5 * $1 * $1)) ]
+# Two presses on one plate within the desktop's double-click time (SDL's is
+# 500 ms) are a double-click, which answers nothing. "Dobře ..." gone is no
+# proof that time has passed: quick right answers do not restart its
+# shrinking, so it may vanish a moment after the last click. A player who
+# means a second click on the same plate waits that long; so does this.
+# The margin covers a game slowed by a busy machine reading the first press
+# late.
+DOUBLE_CLICK_MS=500
+wait_out_double_click() {
+  local left=$((LAST_CLICK_MS + DOUBLE_CLICK_MS * 2 - $(date +%s%3N)))
+  [ "$left" -gt 0 ] && sleep "$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))"
+  return 0
 }
 rung_is() { [ "$(lit_rung "$3" "$2")" = "$1" ]; }
 question_read() { ANSWER=$("$PROBE" question "$3" "$WIN_X" "$WIN_Y" "$2" "$1"); }
@@ -75,13 +81,10 @@ win_at() {
     wait_for 5 "question$s-$level" question_read "$level" "$s" ||
       e2e_fail "scale $s: question $level cannot be read off the screen ($ANSWER)"
     letter=${ANSWER%% *}
-    # The same plate again: as a player reads "Dobře ..." first (two quick
-    # clicks on one plate are a double-click).
-    if [ "$letter" = "$last" ]; then
-      wait_for 5 "read$s-$level" message_gone "$s" || e2e_fail "scale $s: \"Dobře ...\" stays on screen"
-    fi
+    [ "$letter" = "$last" ] && wait_out_double_click
     last=$letter
     read -r x y w h <<<"$(e2e_plate "$letter")"
+    LAST_CLICK_MS=$(date +%s%3N)
     window_click $(((x + w / 2) * s)) $(((y + h / 2) * s))
   done
   e2e_say "ok: scale $s: fifteen questions read and answered right"

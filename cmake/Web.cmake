@@ -5,15 +5,6 @@
 #                  artwork pack, the icons' pictures and the sounds
 # The pages, their scripts, WebAssembly and data land in the build folder.
 set(ZK_WEB_LIBS "" CACHE PATH "Prefix of the static WebAssembly libraries")
-set(ZK_HOST_BUILD "" CACHE PATH "Host build folder holding generated/*.pack, tools/artgen and data/")
-
-# The host build draws a pack of pictures for each program.
-set(ZK_ART_PACK "${ZK_HOST_BUILD}/generated/art.pack")
-set(ZK_GAME_PACK "${ZK_HOST_BUILD}/generated/game.pack")
-set(ZK_SETUP_PACK "${ZK_HOST_BUILD}/generated/setup.pack")
-if(NOT EXISTS "${ZK_GAME_PACK}" OR NOT EXISTS "${ZK_SETUP_PACK}" OR NOT EXISTS "${ZK_HOST_BUILD}/data/uvod.mp3")
-  message(FATAL_ERROR "ZK_HOST_BUILD must name a host build with its artwork and sounds made (got '${ZK_HOST_BUILD}')")
-endif()
 
 # Emscripten's sysroot holds a configuration of its own SDL2 port, which
 # would be downloaded at link time: ours is the only one looked at.

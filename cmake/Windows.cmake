@@ -5,17 +5,8 @@
 #                    artwork pack (and the sounds the zip carries)
 # Everything is linked statically: the programs need nothing but Windows.
 set(ZK_WINDOWS_LIBS "" CACHE PATH "Prefix of the static Windows libraries")
-set(ZK_HOST_BUILD "" CACHE PATH "Host build folder holding generated/*.pack and tools/artgen")
 set(ZK_VERSION "1.0.0" CACHE STRING "Version shown in the programs' file properties")
 set(ZK_YEAR "2026" CACHE STRING "Year of the copyright line in the programs' file properties")
-
-# The host build draws a pack of pictures for each program.
-set(ZK_ART_PACK "${ZK_HOST_BUILD}/generated/art.pack")
-set(ZK_GAME_PACK "${ZK_HOST_BUILD}/generated/game.pack")
-set(ZK_SETUP_PACK "${ZK_HOST_BUILD}/generated/setup.pack")
-if(NOT EXISTS "${ZK_GAME_PACK}" OR NOT EXISTS "${ZK_SETUP_PACK}" OR NOT EXISTS "${ZK_HOST_BUILD}/tools/artgen")
-  message(FATAL_ERROR "ZK_HOST_BUILD must name a host build with its artwork made (got '${ZK_HOST_BUILD}')")
-endif()
 
 # Libraries built anew (another version) live under another prefix: forget
 # where the old ones were found.

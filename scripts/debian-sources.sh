@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 say() { echo "[sources] $*" >&2; }
 
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
-bash "$here/windows/source-list.sh" >"$work/apt/sources.list"
+bash "$here/source-list.sh" >"$work/apt/sources.list"
 apt_private=(
   -o Dir::Etc::sourcelist="$work/apt/sources.list"
   -o Dir::Etc::sourceparts=-

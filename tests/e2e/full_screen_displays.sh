@@ -154,6 +154,5 @@ for display in 1024x768 2560x1440; do
   each_wm "$display" without
   e2e_add_640x480
   each_wm "$display" with
-  kill "$XVFB_PID" && wait "$XVFB_PID" 2>/dev/null
-  XVFB_PID=""
+  e2e_stop_xvfb
 done

@@ -94,9 +94,7 @@ win_at() {
   e2e_say "ok: scale $s: the plaque shows whole and pixel for pixel, clear of the ladder ($PLAQUE)"
   [ "$(lit_rung "$SHOT" "$s")" = 0 ] || e2e_fail "scale $s: a rung is still lit after the win"
   e2e_stop_game
-  kill "$XVFB_PID" 2>/dev/null
-  wait "$XVFB_PID" 2>/dev/null
-  XVFB_PID=""
+  e2e_stop_xvfb
 }
 
 win_at 1 1024x768

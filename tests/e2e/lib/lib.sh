@@ -41,14 +41,20 @@ e2e_setup() {
   trap e2e_cleanup EXIT
 }
 
+# e2e_stop VAR: ends the process whose id the variable VAR holds, if any,
+# and empties VAR.
+e2e_stop() {
+  local pid=${!1}
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  printf -v "$1" ''
+}
+
 e2e_cleanup() {
   e2e_stop_game
   e2e_stop_wm
-  if [ -n "$XVFB_PID" ]; then
-    kill "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=""
-  fi
+  e2e_stop_xvfb
   [ -n "$E2E_TMP" ] && rm -rf "$E2E_TMP"
 }
 
@@ -92,12 +98,11 @@ e2e_start_xvfb() {
       kill -0 "$XVFB_PID" 2>/dev/null || break
       sleep 0.1
     done
-    kill "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=""
+    e2e_stop XVFB_PID
   done
   e2e_fail "no X server could be started on displays :90 to :189"
 }
+e2e_stop_xvfb() { e2e_stop XVFB_PID; }
 
 # e2e_start_wm: a light window manager (openbox) on the server, as most
 # players have one; returns once it manages the screen.
@@ -114,13 +119,7 @@ e2e_start_wm() {
   e2e_fail "openbox did not come up: $(cat "$E2E_TMP/openbox.log")"
 }
 
-e2e_stop_wm() {
-  if [ -n "$WM_PID" ]; then
-    kill "$WM_PID" 2>/dev/null
-    wait "$WM_PID" 2>/dev/null
-    WM_PID=""
-  fi
-}
+e2e_stop_wm() { e2e_stop WM_PID; }
 
 # ---- the display mode ----------------------------------------------------------
 
@@ -191,13 +190,7 @@ e2e_wait_exit() {
   return 0
 }
 
-e2e_stop_game() {
-  if [ -n "$GAME_PID" ]; then
-    kill "$GAME_PID" 2>/dev/null
-    wait "$GAME_PID" 2>/dev/null
-    GAME_PID=""
-  fi
-}
+e2e_stop_game() { e2e_stop GAME_PID; }
 
 # Pointer moves and clicks at window pixels.
 # (xdotool's --sync waits for the pointer to arrive, and waits in vain when

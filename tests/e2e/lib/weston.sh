@@ -48,13 +48,7 @@ wl_start_weston() {
   done
 }
 
-wl_stop_weston() {
-  if [ -n "$WESTON_PID" ]; then
-    kill "$WESTON_PID" 2>/dev/null
-    wait "$WESTON_PID" 2>/dev/null
-    WESTON_PID=""
-  fi
-}
+wl_stop_weston() { e2e_stop WESTON_PID; }
 
 # wl_shot NAME: weston's output as the player sees it (SHOT); window
 # positions stay as they are (WIN_X, WIN_Y are on that output).

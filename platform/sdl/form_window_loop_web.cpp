@@ -70,7 +70,10 @@ class BrowserLoop {
 
 BrowserLoop* loop = nullptr;  // the page shows one window
 
-int onEvent(void*, SDL_Event*) {
+int onEvent(void*, SDL_Event* event) {
+  // SDL marks the end of every poll with an event of its own; waking for it
+  // would start the next turn at once, and the page would never sleep.
+  if (event->type == SDL_POLLSENTINEL) return 1;
   if (loop && !loop->stopped()) loop->wakeIn(0);
   return 1;
 }

@@ -130,6 +130,15 @@ class Page {
     if (viewport) await page.setViewport(viewport);
     const p = new Page(page, width);
     p.cdp = await page.createCDPSession();
+    // Every timer the page sets is counted: a page at rest sets few.
+    await page.evaluateOnNewDocument(() => {
+      window.zkTimers = 0;
+      const set = window.setTimeout;
+      window.setTimeout = function (...args) {
+        window.zkTimers++;
+        return set.apply(this, args);
+      };
+    });
     await page.goto(base + url, { waitUntil: "load" });
     return p;
   }
@@ -236,6 +245,15 @@ check("a game: start, sound on the first click, the clock, a lifeline, right and
   if ((await p.read("document.title")) !== "Zlatoklas III") fail("the page's title is not Zlatoklas III");
   say(`ok: start screen drawn at scale 2, centred, rung 1 lit`);
   await p.shot("game-1300x1000");
+
+  // At rest only the clock's text changes, once a second: the page must sleep
+  // between, not spin from one turn of its loop to the next. (Watched for a
+  // fixed span on purpose: it counts what does not happen.)
+  const timers0 = await p.read("window.zkTimers");
+  await new Promise((r) => setTimeout(r, 3000));
+  const timers = (await p.read("window.zkTimers")) - timers0;
+  if (timers > 12) fail(`the page at rest set ${timers} timers in 3 s; it should wake about once a second`);
+  say(`ok: the page at rest woke ${timers} times in 3 s`);
 
   if (!(await p.read(AUDIO_PROBE))) fail("the game opened no Web Audio output");
   const before = await p.read(AUDIO_STATE);

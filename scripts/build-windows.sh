@@ -78,10 +78,13 @@ files="$out/installer-files.nsh"
   done
   echo "!macroend"
 } >"$files"
+# The picture beside its first and last pages, in the 24-bit BMP it takes.
+"$host/tools/artgen" --installer-side "$out/installer-side.png"
+convert "$out/installer-side.png" -type TrueColor BMP3:"$out/installer-side.bmp"
 rm -f "$out/zlatoklas-instalace.exe"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$(sed -n 's/.*ZK_VERSION "\([0-9.]*\)".*/\1/p' cmake/Windows.cmake)" \
   -DYEAR="$(sed -n 's/.*ZK_YEAR "\([0-9]*\)".*/\1/p' cmake/Windows.cmake)" -DSTAGE="$stage" -DFILES="$files" \
-  -DICON="$out/cross/generated/icons/tarvo.ico" -DOUTFILE="$out/zlatoklas-instalace.exe" \
+  -DICON="$out/cross/generated/icons/tarvo.ico" -DSIDE="$out/installer-side.bmp" -DOUTFILE="$out/zlatoklas-instalace.exe" \
   packaging/windows/installer.nsi >"$out/installer.log" 2>&1 || { cat "$out/installer.log"; exit 1; }
 say "made build-windows/zlatoklas-instalace.exe ($(stat -c %s "$out/zlatoklas-instalace.exe") bytes)"
 say "done in $(($(date +%s) - started)) s"

@@ -3,14 +3,17 @@
 //
 //   artgen <pack-path> [--game-pack <path>] [--setup-pack <path>] [--png <dir>]
 //   artgen --icons <hicolor-dir>
+//   artgen --installer-side <png>
 //
 // <pack-path> gets every picture (for the tests); --game-pack and
 // --setup-pack each get one program's own pictures, all it embeds.
 // With --png it also writes each picture as <dir>/<name>.png and a still of
 // the whole game screen as <dir>/mock_screen.png, for checking by eye.
-// With --icons it writes the programs' icons for the desktop's icon theme.
+// With --icons it writes the programs' icons for the desktop's icon theme;
+// with --installer-side the picture of the Windows installer's pages.
 #include "game/art/album.h"
 #include "game/art/desktop_icons.h"
+#include "game/art/installer_side.h"
 #include "game/art/layout_checks.h"
 #include "game/art/lettering.h"
 #include "game/art/mock_screen.h"
@@ -24,6 +27,10 @@
 #include <string>
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: artgen <pack-path> [--game-pack <path>] [--setup-pack <path>] [--png <dir>] | --icons <hicolor-dir> | "
+    "--installer-side <png>\n";
 
 bool writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
   std::error_code ec;
@@ -56,23 +63,22 @@ bool writePngs(const zk::art::Album& album, const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string packPath, gamePackPath, setupPackPath, pngDir, iconDir;
+  std::string packPath, gamePackPath, setupPackPath, pngDir, iconDir, sidePath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--png" && i + 1 < argc) pngDir = argv[++i];
     else if (arg == "--icons" && i + 1 < argc) iconDir = argv[++i];
+    else if (arg == "--installer-side" && i + 1 < argc) sidePath = argv[++i];
     else if (arg == "--game-pack" && i + 1 < argc) gamePackPath = argv[++i];
     else if (arg == "--setup-pack" && i + 1 < argc) setupPackPath = argv[++i];
     else if (packPath.empty() && arg.rfind("--", 0) != 0) packPath = arg;
     else {
-      std::cerr << "usage: artgen <pack-path> [--game-pack <path>] [--setup-pack <path>] [--png <dir>] | --icons "
-                   "<hicolor-dir>\n";
+      std::cerr << kUsage;
       return 2;
     }
   }
-  if (packPath.empty() && pngDir.empty() && iconDir.empty()) {
-    std::cerr << "usage: artgen <pack-path> [--game-pack <path>] [--setup-pack <path>] [--png <dir>] | --icons "
-                 "<hicolor-dir>\n";
+  if (packPath.empty() && pngDir.empty() && iconDir.empty() && sidePath.empty()) {
+    std::cerr << kUsage;
     return 2;
   }
 
@@ -86,8 +92,14 @@ int main(int argc, char** argv) {
       std::cerr << "artgen: " << problem << "\n";
       return 1;
     }
-    if (packPath.empty() && pngDir.empty()) return 0;
   }
+  if (!sidePath.empty()) {
+    if (const std::string problem = zk::art::writeInstallerSide(sidePath); !problem.empty()) {
+      std::cerr << "artgen: " << problem << "\n";
+      return 1;
+    }
+  }
+  if (packPath.empty() && pngDir.empty()) return 0;
 
   zk::art::Album album;
   zk::art::drawAll(album);

@@ -46,6 +46,9 @@ VIAddVersionKey /LANG=1029 "LegalCopyright" "Copyright © ${YEAR} autoři hry Zl
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The game's own picture beside the first and last pages (drawn by artgen).
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${SIDE}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\tarvo.exe"

@@ -30,6 +30,37 @@ roaming=$(winepath -u "$(wine cmd /c echo %APPDATA% | tr -d '\r')")
 settings="$roaming/Zlatoklas III/setup.dat"
 E2E_GAME=$programs
 
+# ---- the first page, as a player who opens the installer sees it ------------------------
+# Beside the Czech welcome stands the game's own picture: the emblem's gold on
+# navy down the page's left side (the installer's stock drawing has no gold).
+(cd "$E2E_TMP" && exec wine "$installer" >"$E2E_TMP/welcome.out" 2>&1) &
+GAME_PID=$!
+wine_window "Instalace Zlatoklas III"
+gold=0
+for _ in $(seq 1 40); do
+  e2e_shot welcome
+  gold=$(e2e_colour_count "$SHOT" 0 0 180 "$WIN_H" "214 168 52" 60)
+  [ "$gold" -ge 300 ] && break
+  sleep 0.25
+done
+[ "$gold" -ge 300 ] || e2e_fail "the welcome page shows no emblem beside its text ($gold gold pixels)" "$SHOT"
+navy=$(e2e_colour_count "$SHOT" 0 0 180 "$WIN_H" "0 0 64" 40)
+[ "$navy" -ge 10000 ] || e2e_fail "the welcome page's picture is not on the game's navy ($navy navy pixels)" "$SHOT"
+# Escape, and Yes to "really leave?": the installer ends having done nothing.
+xdotool key Escape
+asked=""
+for _ in $(seq 1 40); do
+  asked=$(xdotool search --onlyvisible --name '^Instalace Zlatoklas III$' 2>/dev/null | grep -vx "$WIN_ID" | head -n 1)
+  [ -n "$asked" ] && break
+  sleep 0.25
+done
+[ -n "$asked" ] || e2e_fail "Escape on the welcome page asked nothing" "$SHOT"
+xdotool key Return
+e2e_wait_exit 10000 || e2e_fail "the installer still runs after Escape and Yes" "$SHOT"
+wineserver -w
+[ ! -e "$programs" ] || e2e_fail "the installer left early but made $programs"
+e2e_say "ok: the welcome page shows the game's emblem on navy ($gold gold, $navy navy pixels) and Escape leaves it"
+
 # ---- the silent install ----------------------------------------------------------------
 timeout 120 wine "$installer" /S >"$E2E_TMP/install.out" 2>&1
 status=$?

@@ -38,6 +38,7 @@ void leaveProgram(int status) {
 bool initVideo(const char* program) {
   programName = program;
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  chooseVideoDriver();
   int started;
   {
     QuietStderr quiet;

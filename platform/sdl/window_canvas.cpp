@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace zk::sdl {
@@ -86,6 +87,16 @@ class RendererCanvas : public WindowCanvas {
 };
 
 }  // namespace
+
+void chooseVideoDriver() {
+  // SDL 2 goes through XWayland on a Wayland desktop unless told otherwise,
+  // and there a scaled output only enlarges the window's 1x picture, softly.
+  // Natively the window learns the output's scale and draws with the
+  // pictures made for its real pixels. X11 stays the second choice (a
+  // compositor without a seat, say); a driver the player names wins.
+  if (std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
+}
 
 void chooseDrawingPath() {
   // The window surface without OpenGL wherever SDL has one; measured on

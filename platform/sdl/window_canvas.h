@@ -19,6 +19,9 @@ struct SDL_Rect;
 
 namespace zk::sdl {
 
+// Before SDL's video starts: which video driver to try first.
+void chooseVideoDriver();
+
 // Sets SDL's hints for the driver in use; called once SDL's video is up and
 // before any window is made.
 void chooseDrawingPath();

@@ -70,6 +70,7 @@ class PageCanvas : public WindowCanvas {
 
 }  // namespace
 
+void chooseVideoDriver() {}  // the page's canvas is the only display
 void chooseDrawingPath() {}  // one path: the surface, put on the canvas by us
 
 // The browser never changes the display's mode; full screen is the page's.

@@ -5,7 +5,8 @@
 # answers the mouse or the keys, Escape ends the game with status 0 and the
 # desktop is left as it was; the settings tool saves natively; and on an
 # output scaled to 200 % the native window shows the pictures and letters
-# drawn for twice the pixels, pixel for pixel as a 2× window on X11 does.
+# drawn for twice the pixels, pixel for pixel as a 2× window on X11 does,
+# when started as the desktop starts it, with no driver named.
 set -u
 source "$(dirname "$0")/lib/lib.sh"
 source "$(dirname "$0")/lib/weston.sh"
@@ -146,8 +147,10 @@ xdotool key Escape
 e2e_wait_exit 10000 || e2e_fail "Escape did not end the X11 game"
 reference_x=$WIN_X reference_y=$WIN_Y
 
+# Started as the desktop starts it: both displays there, the game's own
+# choice of the way (XWayland would show the 1x picture enlarged, soft).
 wl_start_weston "$OUT_W" "$OUT_H" 2
-wl_start tarvo native
+wl_start tarvo desktop
 wl_wait_window 1280 960 20
 wait_started 2 20
 e2e_move 450 500  # the pointer on the bare middle, which is not compared

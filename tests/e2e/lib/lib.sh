@@ -38,6 +38,9 @@ e2e_setup() {
   [ -x "$E2E_BUILD/tarvo" ] || { echo "[$E2E_NAME] FAIL: $E2E_BUILD/tarvo is not built"; exit 1; }
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zk-e2e-$E2E_NAME.XXXXXX")
   E2E_FAILS="$E2E_BUILD/e2e-failures"
+  # The programs go to the run's own X server: on a Wayland desktop they
+  # would open natively there instead.
+  unset WAYLAND_DISPLAY
   trap e2e_cleanup EXIT
 }
 

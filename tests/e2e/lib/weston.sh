@@ -77,14 +77,16 @@ wl_find_window() {
 
 # wl_start PROGRAM HOW [VAR=value ...]: starts the copy of PROGRAM (tarvo or
 # setup) in E2E_GAME natively on Wayland (HOW "native") or through XWayland
-# ("xwayland").
+# ("xwayland"), each asked for by name, or as a Wayland desktop starts it,
+# both displays named and SDL left to choose ("desktop").
 wl_start() {
   local program=$1 how=$2
   shift 2
-  local path=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$WL_RUNTIME" SDL_AUDIODRIVER=dummy)
+  local path=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$WL_RUNTIME" SDL_AUDIODRIVER=dummy)
   case $how in
     native) path+=(WAYLAND_DISPLAY="$WL_SOCKET" SDL_VIDEODRIVER=wayland) ;;
     xwayland) path+=(DISPLAY="$WL_XDISPLAY" SDL_VIDEODRIVER=x11) ;;
+    desktop) path+=(WAYLAND_DISPLAY="$WL_SOCKET" DISPLAY="$WL_XDISPLAY") ;;
   esac
   (cd "$E2E_TMP" && exec "${path[@]}" "$@" "$E2E_GAME/$program" >"$E2E_TMP/game.out" 2>&1) &
   GAME_PID=$!

@@ -1,8 +1,8 @@
 // The canvas in the browser: the window's surface (in the program's memory)
 // is put on the page's canvas rectangle by rectangle. SDL's own update puts
-// the whole surface, converting every pixel in script, whatever changed; at
-// rest the clock's text changes once a second, and a whole 1280 × 960 canvas
-// for it cost the browser about 5 % of a core. Only what changed goes now.
+// the whole surface, converting every pixel in script, whatever changed: a
+// 1280 × 960 conversion for each tick of the clock's text, and for every
+// frame while anything moves. Only what changed goes now.
 #include <SDL.h>
 #include <emscripten.h>
 

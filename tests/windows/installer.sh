@@ -37,13 +37,11 @@ E2E_GAME=$programs
 GAME_PID=$!
 wine_window "Instalace Zlatoklas III"
 gold=0
-for _ in $(seq 1 40); do
-  e2e_shot welcome
-  gold=$(e2e_colour_count "$SHOT" 0 0 180 "$WIN_H" "214 168 52" 60)
-  [ "$gold" -ge 300 ] && break
-  sleep 0.25
-done
-[ "$gold" -ge 300 ] || e2e_fail "the welcome page shows no emblem beside its text ($gold gold pixels)" "$SHOT"
+emblem_shown() {
+  gold=$(e2e_colour_count "$1" 0 0 180 "$WIN_H" "214 168 52" 60)
+  [ "$gold" -ge 300 ]
+}
+e2e_wait_screen welcome 10 emblem_shown || e2e_fail "the welcome page shows no emblem beside its text ($gold gold pixels)" "$SHOT"
 navy=$(e2e_colour_count "$SHOT" 0 0 180 "$WIN_H" "0 0 64" 40)
 [ "$navy" -ge 10000 ] || e2e_fail "the welcome page's picture is not on the game's navy ($navy navy pixels)" "$SHOT"
 # Escape, and Yes to "really leave?": the installer ends having done nothing.
